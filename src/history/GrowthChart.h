@@ -12,13 +12,23 @@ class GrowthChart : public QWidget
 {
     Q_OBJECT
 public:
+    // The two scales the lines are drawn against: punch power, quickness and guts on the
+    // left, strength and maximum strength on the right.
+    enum class Axis { Values, Strength };
+
     explicit GrowthChart(QWidget *parent = nullptr);
 
-    // Shows that history in place of the one before.
-    void setHistory(const CareerHistory &history);
+    // Shows that boxer's history in place of the one before.
+    void setHistory(const CareerHistory &history, const QString &boxer);
 
     // One row of texts per day drawn: day, power, quickness, guts, strength, maximum strength.
     Q_INVOKABLE QJsonArray scriptCells() const;
+
+    // The line over the chart naming the boxer and the days it shows.
+    QString caption() const { return m_caption; }
+    // Where the lines are drawn, and the band of ranking titles under the day numbers.
+    QRectF plotArea() const { return frame().plot; }
+    QRectF rankingBand() const { return frame().rankings; }
 
     // The hover text at that point of the widget: the day, opponent and result of the bout
     // whose mark lies there, or the ranking title held on the day under the band of titles;
@@ -36,11 +46,16 @@ private:
         QRectF rankings; // the band of ranking titles under the day axis
         int firstDay = 1;
         int lastDay = 1;
-        int top = 1;          // the value at the top of the plot
+        int valueTop = 1;     // the value at the top of the left axis
+        int strengthTop = 1;  // the strength at the top of the right axis
         bool crowded = false; // too many bouts for one row of marks
+        double unit = 1;      // the window scale, for lines and marks
     };
+    // The grid lines each axis is cut into.
+    static constexpr int ValueSteps = 5;
+
     Frame frame() const;
-    QPointF placeOf(const Frame &frame, double day, double value) const;
+    QPointF placeOf(const Frame &frame, double day, double value, Axis axis) const;
     QPointF boutMarkOf(const Frame &frame, const DayEntry &entry) const;
 
     void drawAxes(QPainter &painter, const Frame &frame) const;
@@ -52,5 +67,7 @@ private:
     void drawLegend(QPainter &painter, const Frame &frame) const;
 
     CareerHistory m_history;
-    int m_highest = 0; // the largest value of any line
+    QString m_caption;
+    int m_highestValue = 0;    // the largest punch power, quickness or guts
+    int m_highestStrength = 0; // the largest strength or maximum strength
 };
