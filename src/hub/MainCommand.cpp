@@ -1,6 +1,7 @@
 #include "hub/MainCommand.h"
 
 #include "app/Game.h"
+#include "data/Roster.h"
 #include "files/loadFile.h"
 #include "files/saveFile.h"
 #include "history/Growth.h"
@@ -19,6 +20,7 @@
 #include "title/HelpMenu.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -71,10 +73,56 @@ MainCommand::MainCommand(Game &game) : m_game(game)
     buildCard(client);
     buildTabs(client);
     buildMenus();
+    retranslate();
 
     // Form_Load
     m_name->setText(m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Name).toText());
     subMainHyoji();
+}
+
+void MainCommand::retranslate()
+{
+    m_captions[0]->setText(tr("体力："));
+    m_captions[1]->setText(tr("パンチ力："));
+    m_captions[2]->setText(tr("瞬発力："));
+    m_captions[3]->setText(tr("根性："));
+
+    m_tabs->setTabText(0, tr("練習"));
+    m_tabs->setTabText(1, tr("情報"));
+    m_tabs->setTabText(2, tr("システム"));
+    m_commands[0]->setText(tr("サンドバック"));
+    m_commands[1]->setText(tr("パンチングボール"));
+    m_commands[2]->setText(tr("スパーリング"));
+    m_commands[3]->setText(tr("休息"));
+    m_nextEnemyButton->setText(tr("次の対戦相手"));
+    m_myStatusButton->setText(tr("自分のステータス"));
+    m_sensekiButton->setText(tr("戦績"));
+    m_growthButton->setText(tr("成長記録"));
+    m_saveAsButton->setText(tr("新規セーブ"));
+    m_saveButton->setText(tr("上書きセーブ"));
+    m_loadButton->setText(tr("ロード"));
+    m_quitButton->setText(tr("終了"));
+
+    m_fileMenu->setTitle(tr("ﾌｧｲﾙ(&F)"));
+    m_fileOpen->setText(tr("ﾃﾞｰﾀを開く(&O)"));
+    m_fileSave->setText(tr("上書き保存(&S)"));
+    m_fileSaveAs->setText(tr("名前を付けて保存(&A)..."));
+    m_fileSettings->setText(tr("設定(&T)..."));
+    m_fileExit->setText(tr("終了(&X)"));
+    m_helpMenu->setTitle(tr("ﾍﾙﾌﾟ(&H)"));
+    m_helpContents->setText(tr("目次(&C)"));
+    m_helpSearch->setText(tr("ﾄﾋﾟｯｸの検索(&S)..."));
+    m_helpReplayFolder->setText(tr("プレイ記録のフォルダを開く(&R)"));
+    m_helpAbout->setText(tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+}
+
+void MainCommand::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        subMainHyoji();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainCommand::buildCard(QWidget *client)
@@ -110,18 +158,13 @@ void MainCommand::buildCard(QWidget *client)
     auto *down = new LineWidget(client, QStringLiteral("Line2"));
     down->setEnds(2707, 960, 2707, 1815);
 
-    struct Caption
-    {
-        const char *text;
-        int left;
-        int top;
-        int width;
-    };
-    const Caption captions[4] = {
-        {"体力：", 360, 1080, 720}, {"パンチ力：", 2760, 1080, 1440}, {"瞬発力：", 360, 1455, 1320}, {"根性：", 2760, 1455, 1440}};
-    for (int k = 0; k < 4; ++k)
-        placeTwips(addLabel(client, QStringLiteral("Label6(%1)").arg(k), QString::fromUtf8(captions[k].text)),
-                   captions[k].left, captions[k].top, captions[k].width, 255);
+    const QRect captionPlaces[4] = {
+        {360, 1080, 720, 255}, {2760, 1080, 1440, 255}, {360, 1455, 1320, 255}, {2760, 1455, 1440, 255}};
+    for (int k = 0; k < 4; ++k) {
+        m_captions[k] = addLabel(client, QStringLiteral("Label6(%1)").arg(k), {});
+        placeTwips(m_captions[k], captionPlaces[k].left(), captionPlaces[k].top(), captionPlaces[k].width(),
+                   captionPlaces[k].height());
+    }
 
     const QPoint valuePlaces[5] = {{1080, 1080}, {1800, 1080}, {4320, 1080}, {1800, 1455}, {4320, 1455}};
     for (int k = 0; k < 5; ++k) {
@@ -138,10 +181,9 @@ void MainCommand::buildCard(QWidget *client)
     placeTwips(slash, 1800, 1080, 135, 255);
 }
 
-QPushButton *MainCommand::addTabButton(QWidget *page, const QString &name, const QString &caption, int left,
-                                       int width)
+QPushButton *MainCommand::addTabButton(QWidget *page, const QString &name, int left, int width)
 {
-    auto *button = new QPushButton(caption, page);
+    auto *button = new QPushButton(page);
     button->setObjectName(name);
     button->setFont(gothicFont(8.25));
     // The buttons stand 480 twips below the top of the tab control, which includes its tab row.
@@ -158,13 +200,13 @@ void MainCommand::buildTabs(QWidget *client)
 
     auto *training = new QWidget;
     training->setObjectName(QStringLiteral("SSTab1(0)"));
-    m_tabs->addTab(training, QStringLiteral("練習"));
+    m_tabs->addTab(training, QString());
     const int trainingLefts[4] = {120, 1260, 2700, 3840};
     const int trainingWidths[4] = {1080, 1380, 1080, 615};
-    const char *trainingCaptions[4] = {"サンドバック", "パンチングボール", "スパーリング", "休息"};
     for (int n = 0; n < 4; ++n) {
         QPushButton *button = addTabButton(training, QStringLiteral("cmdCommand(%1)").arg(n),
-                                           QString::fromUtf8(trainingCaptions[n]), trainingLefts[n], trainingWidths[n]);
+                                           trainingLefts[n], trainingWidths[n]);
+        m_commands[n] = button;
         if (n == 3)
             connect(button, &QPushButton::clicked, this, &MainCommand::rest);
         else
@@ -173,62 +215,67 @@ void MainCommand::buildTabs(QWidget *client)
 
     auto *info = new QWidget;
     info->setObjectName(QStringLiteral("SSTab1(1)"));
-    m_tabs->addTab(info, QStringLiteral("情報"));
-    m_nextEnemyButton = addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), QStringLiteral("次の対戦相手"), 120, 1320);
-    connect(m_nextEnemyButton, &QPushButton::clicked, this, [this] { m_game.nextEnemyData().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdMyStatus"), QStringLiteral("自分のステータス"), 1500, 1620),
-            &QPushButton::clicked, this, [this] { m_game.myStatus().showOver(*this); });
+    m_tabs->addTab(info, QString());
+    m_nextEnemyButton = addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), 120, 1320);
+    connect(m_nextEnemyButton, &QPushButton::clicked, this,
+            [this] { m_game.nextEnemyData().showOver(*this); });
+    m_myStatusButton = addTabButton(info, QStringLiteral("cmdMyStatus"), 1500, 1620);
+    connect(m_myStatusButton, &QPushButton::clicked, this, [this] { m_game.myStatus().showOver(*this); });
     // The record's button ends where the sparring button does, so the fourth button can stand
     // where the rest button does; it reaches a little further to hold its four characters.
-    connect(addTabButton(info, QStringLiteral("cmdSenseki"), QStringLiteral("戦績"), 3180, 600), &QPushButton::clicked,
-            this, [this] { m_game.senseki().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdGrowth"), QStringLiteral("成長記録"), 3840, 855),
-            &QPushButton::clicked, this, [this] { m_game.growth().showOver(*this); });
+    m_sensekiButton = addTabButton(info, QStringLiteral("cmdSenseki"), 3180, 600);
+    connect(m_sensekiButton, &QPushButton::clicked, this, [this] { m_game.senseki().showOver(*this); });
+    m_growthButton = addTabButton(info, QStringLiteral("cmdGrowth"), 3840, 855);
+    connect(m_growthButton, &QPushButton::clicked, this, [this] { m_game.growth().showOver(*this); });
 
     auto *system = new QWidget;
     system->setObjectName(QStringLiteral("SSTab1(2)"));
-    m_tabs->addTab(system, QStringLiteral("システム"));
-    connect(addTabButton(system, QStringLiteral("cmdSaveAs"), QStringLiteral("新規セーブ"), 120, 1080),
-            &QPushButton::clicked, this, &MainCommand::openSaveDialog);
-    connect(addTabButton(system, QStringLiteral("cmdSave"), QStringLiteral("上書きセーブ"), 1260, 1200),
-            &QPushButton::clicked, this, &MainCommand::overwriteSave);
-    connect(addTabButton(system, QStringLiteral("cmdLoad"), QStringLiteral("ロード"), 2520, 900),
-            &QPushButton::clicked, this, &MainCommand::openLoadDialog);
-    connect(addTabButton(system, QStringLiteral("cmdSyuryo"), QStringLiteral("終了"), 3480, 900),
-            &QPushButton::clicked, this, &MainCommand::quit);
+    m_tabs->addTab(system, QString());
+    m_saveAsButton = addTabButton(system, QStringLiteral("cmdSaveAs"), 120, 1080);
+    connect(m_saveAsButton, &QPushButton::clicked, this, &MainCommand::openSaveDialog);
+    m_saveButton = addTabButton(system, QStringLiteral("cmdSave"), 1260, 1200);
+    connect(m_saveButton, &QPushButton::clicked, this, &MainCommand::overwriteSave);
+    m_loadButton = addTabButton(system, QStringLiteral("cmdLoad"), 2520, 900);
+    connect(m_loadButton, &QPushButton::clicked, this, &MainCommand::openLoadDialog);
+    m_quitButton = addTabButton(system, QStringLiteral("cmdSyuryo"), 3480, 900);
+    connect(m_quitButton, &QPushButton::clicked, this, &MainCommand::quit);
     m_tabs->setCurrentIndex(0);
 }
 
 void MainCommand::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *open = file->addAction(QStringLiteral("ﾃﾞｰﾀを開く(&O)"));
-    open->setObjectName(QStringLiteral("mnuFileOpen"));
-    connect(open, &QAction::triggered, this, &MainCommand::openLoadDialog);
-    file->addSeparator();
-    QAction *save = file->addAction(QStringLiteral("上書き保存(&S)"));
-    save->setObjectName(QStringLiteral("mnuFileSave"));
-    connect(save, &QAction::triggered, this, &MainCommand::overwriteSave);
-    QAction *saveAs = file->addAction(QStringLiteral("名前を付けて保存(&A)..."));
-    saveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
-    connect(saveAs, &QAction::triggered, this, &MainCommand::openSaveDialog);
-    file->addSeparator();
-    QAction *settings = file->addAction(QStringLiteral("設定(&T)..."));
-    settings->setObjectName(QStringLiteral("mnuSettings"));
-    connect(settings, &QAction::triggered, this, [this] { m_game.openSettings(*this); });
-    file->addSeparator();
-    QAction *exit = file->addAction(QStringLiteral("終了(&X)"));
-    exit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exit, &QAction::triggered, this, &MainCommand::quit);
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    m_fileOpen = m_fileMenu->addAction(QString());
+    m_fileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+    connect(m_fileOpen, &QAction::triggered, this, &MainCommand::openLoadDialog);
+    m_fileMenu->addSeparator();
+    m_fileSave = m_fileMenu->addAction(QString());
+    m_fileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    connect(m_fileSave, &QAction::triggered, this, &MainCommand::overwriteSave);
+    m_fileSaveAs = m_fileMenu->addAction(QString());
+    m_fileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    connect(m_fileSaveAs, &QAction::triggered, this, &MainCommand::openSaveDialog);
+    m_fileMenu->addSeparator();
+    m_fileSettings = m_fileMenu->addAction(QString());
+    m_fileSettings->setObjectName(QStringLiteral("mnuSettings"));
+    connect(m_fileSettings, &QAction::triggered, this, [this] { m_game.openSettings(*this); });
+    m_fileMenu->addSeparator();
+    m_fileExit = m_fileMenu->addAction(QString());
+    m_fileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(m_fileExit, &QAction::triggered, this, &MainCommand::quit);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("目次(&C)"))->setObjectName(QStringLiteral("mnuHelpContents"));
-    help->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)..."))->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
-    help->addAction(QStringLiteral("プレイ記録のフォルダを開く(&R)"))->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
-    help->addSeparator();
-    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"))->setObjectName(QStringLiteral("mnuHelpAbout"));
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    m_helpContents = m_helpMenu->addAction(QString());
+    m_helpContents->setObjectName(QStringLiteral("mnuHelpContents"));
+    m_helpSearch = m_helpMenu->addAction(QString());
+    m_helpSearch->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
+    m_helpReplayFolder = m_helpMenu->addAction(QString());
+    m_helpReplayFolder->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
+    m_helpMenu->addSeparator();
+    m_helpAbout = m_helpMenu->addAction(QString());
+    m_helpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connectHelpMenu(m_game, *this);
 }
 
@@ -250,19 +297,19 @@ void MainCommand::subMainHyoji()
 {
     const GameState &state = m_game.state();
     const int player = CharaTable::PlayerRow;
-    showRanking(state.Chara(player, CharaTable::Ranking).toText());
+    showRanking(rosterText(state.Chara(player, CharaTable::Ranking)));
     for (int k = 0; k < 5; ++k)
         m_status[k]->setText(state.Chara(player, k + 2).toText());
-    m_warResult->setText(QStringLiteral("戦績：") + state.Chara(player, CharaTable::Wins).toText() +
-                         QStringLiteral("勝") + state.Chara(player, CharaTable::Losses).toText() +
-                         QStringLiteral("敗") + state.Chara(player, CharaTable::Draws).toText() +
-                         QStringLiteral("分"));
-    m_nowDate->setText(state.varNowDate.toText() + QStringLiteral("日目"));
+    m_warResult->setText(tr("戦績：%1勝%2敗%3分")
+                             .arg(state.Chara(player, CharaTable::Wins).toText(),
+                                  state.Chara(player, CharaTable::Losses).toText(),
+                                  state.Chara(player, CharaTable::Draws).toText()));
+    m_nowDate->setText(tr("%1日目").arg(state.varNowDate.toText()));
     if (state.varNextDate.toInt() < 0) {
         m_nextDate->hide();
         m_nextEnemyButton->setEnabled(false);
     } else {
-        m_nextDate->setText(QStringLiteral("次の試合まであと：") + state.varNextDate.toText() + QStringLiteral("日"));
+        m_nextDate->setText(tr("次の試合まであと：%1日").arg(state.varNextDate.toText()));
         m_nextDate->show();
         m_nextEnemyButton->setEnabled(true);
     }
@@ -276,7 +323,7 @@ void MainCommand::rest()
     const int gain = restGain(maximum);
     strength = strengthAfterRest(strength.toInt(), maximum);
     m_game.history().recordDay(state, DayKind::Rest);
-    m_game.message(QStringLiteral("ゆっくり休憩して体を休めた。\r\n(%1ポイント体力が回復した。)").arg(gain));
+    m_game.message(tr("ゆっくり休憩して体を休めた。\r\n(%1ポイント体力が回復した。)").arg(gain));
     subOriginal();
 }
 
@@ -306,9 +353,8 @@ void MainCommand::subOriginal()
     GameState &state = m_game.state();
     advanceCalendar(state);
     subMainHyoji();
-    if (!isFightDay(state))
-        return;
-    m_game.message(QStringLiteral("会長「さあ、試合の日だ！ベストを尽くせよ！」"));
+    if (!isFightDay(state)) return;
+    m_game.message(tr("会長「さあ、試合の日だ！ベストを尽くせよ！」"));
     state.varSparMode = SparModeBout;
     startBout();
 }
@@ -333,19 +379,20 @@ void MainCommand::startBout()
 void MainCommand::subNextEnemyMsgBox()
 {
     const GameState &state = m_game.state();
-    m_game.message(QStringLiteral("会長「次の試合相手は") + state.Chara(state.varNextEnemy, CharaTable::Name).toText() +
-                   QStringLiteral("。試合はあと") + state.varNextDate.toText() + QStringLiteral("日後だ！」"));
+    m_game.message(
+        tr("会長「次の試合相手は%1。試合はあと%2日後だ！」")
+            .arg(rosterText(state.Chara(state.varNextEnemy, CharaTable::Name)), state.varNextDate.toText()));
 }
 
 void MainCommand::overwriteSave()
 {
     if (m_game.state().varFileName.isEmpty()) {
-        m_game.message(QStringLiteral("ファイルが選択されていません。\r\n先に新規セーブをしてください。"));
+        m_game.message(tr("ファイルが選択されていません。\r\n先に新規セーブをしてください。"));
         return;
     }
     // The player hears of success only once the file is written; a failure was told by the writer.
     if (m_game.saveDialog().subSaveFile())
-        m_game.message(QStringLiteral("「") + m_game.state().varFileName + QStringLiteral("」に上書きセーブしました。"));
+        m_game.message(tr("「%1」に上書きセーブしました。").arg(m_game.state().varFileName));
 }
 
 void MainCommand::openSaveDialog()
@@ -362,10 +409,10 @@ void MainCommand::openLoadDialog()
 
 void MainCommand::quit()
 {
-    if (m_game.message(QStringLiteral("終了しますか？"), Prompter::Buttons::YesNo, QStringLiteral("ゲーム終了")) !=
+    if (m_game.message(tr("終了しますか？"), Prompter::Buttons::YesNo, tr("ゲーム終了")) !=
         Prompter::Answer::Yes)
         return;
-    m_game.message(QStringLiteral("お疲れさまでした。"));
+    m_game.message(tr("お疲れさまでした。"));
     m_game.end();
 }
 

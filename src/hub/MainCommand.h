@@ -6,7 +6,9 @@
 
 class Game;
 class GameLabel;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -30,14 +32,18 @@ public:
 protected:
     // The close box asks the same question as 終了.
     void closeEvent(QCloseEvent *event) override;
+    // A new language shows every text of the hub in it at once.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildCard(QWidget *client);
     void buildTabs(QWidget *client);
     void buildMenus();
+    // Sets every fixed text of the hub in the language in force.
+    void retranslate();
     // Shows the boxer's ranking title, set smaller when it is too long for its place.
     void showRanking(const QString &title);
-    QPushButton *addTabButton(QWidget *page, const QString &name, const QString &caption, int left, int width);
+    QPushButton *addTabButton(QWidget *page, const QString &name, int left, int width);
 
     void rest();
     void startActivity(Activity activity);
@@ -54,6 +60,26 @@ private:
     GameLabel *m_ranking = nullptr;
     QLabel *m_warResult = nullptr;
     QLabel *m_status[5] = {};
+    QLabel *m_captions[4] = {};
     QTabWidget *m_tabs = nullptr;
+    QPushButton *m_commands[4] = {};
     QPushButton *m_nextEnemyButton = nullptr;
+    QPushButton *m_myStatusButton = nullptr;
+    QPushButton *m_sensekiButton = nullptr;
+    QPushButton *m_growthButton = nullptr;
+    QPushButton *m_saveAsButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_loadButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_fileOpen = nullptr;
+    QAction *m_fileSave = nullptr;
+    QAction *m_fileSaveAs = nullptr;
+    QAction *m_fileSettings = nullptr;
+    QAction *m_fileExit = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_helpContents = nullptr;
+    QAction *m_helpSearch = nullptr;
+    QAction *m_helpReplayFolder = nullptr;
+    QAction *m_helpAbout = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,17 +26,17 @@ void setTextColour(QLabel *label, quint32 bgr)
 }
 } // namespace
 
-BoxerCardForm::BoxerCardForm(Game &game, const QString &name, const QString &caption, const QString &heading)
-    : m_game(game)
+BoxerCardForm::BoxerCardForm(Game &game, const QString &name, const QString &caption, const char *heading)
+    : m_game(game), m_heading(heading)
 {
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    QLabel *title = addLabel(QStringLiteral("Label1"), heading, 240, 120, 4935, 435);
-    title->setFont(gothicFont(18));
-    setTextColour(title, 0x800000);
+    m_title = addLabel(QStringLiteral("Label1"), {}, 240, 120, 4935, 435);
+    m_title->setFont(gothicFont(18));
+    setTextColour(m_title, 0x800000);
 
     auto *frame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, this, QStringLiteral("Shape1"));
     frame->setFill(Qt::white);
@@ -50,7 +51,7 @@ BoxerCardForm::BoxerCardForm(Game &game, const QString &name, const QString &cap
     m_ranking = addLabel(QStringLiteral("lblRanking"), {}, 240, 1140, 2760, 315);
     m_ranking->setFont(gothicFont(12));
     setTextColour(m_ranking, 0x0000FF);
-    addLabel(QStringLiteral("Label6(4)"), QStringLiteral("出身地："), 3000, 1170, 735, 255);
+    m_birthCaption = addLabel(QStringLiteral("Label6(4)"), {}, 3000, 1170, 735, 255);
     m_birth = addLabel(QStringLiteral("lblBirth"), {}, 3735, 1170, 1500, 255);
     // No one writes the war-result label; it stays as an empty line of the card.
     addLabel(QStringLiteral("lblWarResult"), {}, 3240, 1455, 1935, 105);
@@ -62,10 +63,10 @@ BoxerCardForm::BoxerCardForm(Game &game, const QString &name, const QString &cap
     auto *down = new LineWidget(this, QStringLiteral("Line2"));
     down->setEnds(2707, 1560, 2707, 2415);
 
-    addLabel(QStringLiteral("Label6(0)"), QStringLiteral("体力："), 360, 1680, 720, 255);
-    addLabel(QStringLiteral("Label6(1)"), QStringLiteral("パンチ力："), 2760, 1680, 1440, 255);
-    addLabel(QStringLiteral("Label6(2)"), QStringLiteral("瞬発力："), 360, 2055, 1320, 255);
-    addLabel(QStringLiteral("Label6(3)"), QStringLiteral("根性："), 2760, 2055, 1440, 255);
+    m_captions[0] = addLabel(QStringLiteral("Label6(0)"), {}, 360, 1680, 720, 255);
+    m_captions[1] = addLabel(QStringLiteral("Label6(1)"), {}, 2760, 1680, 1440, 255);
+    m_captions[2] = addLabel(QStringLiteral("Label6(2)"), {}, 360, 2055, 1320, 255);
+    m_captions[3] = addLabel(QStringLiteral("Label6(3)"), {}, 2760, 2055, 1440, 255);
     // The values are lblStatus(0), (2), (3) and (4); the card has no lblStatus(1).
     m_status[0] = addValue(QStringLiteral("lblStatus(0)"), 1080, 1680, 1455, 255);
     m_status[1] = addValue(QStringLiteral("lblStatus(2)"), 4320, 1680, 735, 255);
@@ -78,6 +79,26 @@ BoxerCardForm::BoxerCardForm(Game &game, const QString &name, const QString &cap
     placeTwips(ok, 2160, 4260, 1095, 495);
     connect(ok, &QPushButton::clicked, this, &BoxerCardForm::Command1_Click);
     new CloseKeys(*this, *ok);
+    BoxerCardForm::retranslate();
+}
+
+void BoxerCardForm::retranslate()
+{
+    m_title->setText(tr(m_heading));
+    m_birthCaption->setText(tr("出身地："));
+    m_captions[0]->setText(tr("体力："));
+    m_captions[1]->setText(tr("パンチ力："));
+    m_captions[2]->setText(tr("瞬発力："));
+    m_captions[3]->setText(tr("根性："));
+}
+
+void BoxerCardForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        subOriginal();
+    }
+    QWidget::changeEvent(event);
 }
 
 GameLabel *BoxerCardForm::addLabel(const QString &name, const QString &text, int left, int top, int width, int height)

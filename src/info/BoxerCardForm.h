@@ -21,7 +21,8 @@ public:
     void showOver(QWidget &opener);
 
 protected:
-    BoxerCardForm(Game &game, const QString &name, const QString &caption, const QString &heading);
+    // HEADING is a source text of this class's translations (QT_TRANSLATE_NOOP("BoxerCardForm", …)).
+    BoxerCardForm(Game &game, const QString &name, const QString &caption, const char *heading);
 
     // The screen to enable again when the card closes.
     virtual QWidget &opener() = 0;
@@ -32,14 +33,23 @@ protected:
     // A white value label with its text at the right.
     QLabel *addValue(const QString &name, int left, int top, int width, int height);
 
+    // Sets the card's fixed texts in the language in force; a screen adds its own.
+    virtual void retranslate();
+
     // The close box does what OK does, so the opener is never left disabled.
     void closeEvent(QCloseEvent *event) override;
+    // A new language shows the card in it at once, fixed texts and the boxer's alike.
+    void changeEvent(QEvent *event) override;
 
     Game &m_game;
 
 private:
     void Command1_Click();
 
+    const char *m_heading;
+    QLabel *m_title = nullptr;
+    QLabel *m_birthCaption = nullptr;
+    QLabel *m_captions[4] = {};
     QLabel *m_name = nullptr;
     QLabel *m_ranking = nullptr;
     QLabel *m_birth = nullptr;

@@ -11,22 +11,38 @@
 #include <QLabel>
 
 MyStatus::MyStatus(Game &game)
-    : BoxerCardForm(game, QStringLiteral("MyStatus"), QStringLiteral("My Status"), QStringLiteral("ステータス"))
+    : BoxerCardForm(game, QStringLiteral("MyStatus"), QStringLiteral("My Status"),
+                    QT_TRANSLATE_NOOP("BoxerCardForm", "ステータス"))
 {
     auto *frame = new ShapeWidget(ShapeWidget::Kind::RoundedRectangle, this, QStringLiteral("Shape2"));
     frame->setFill(Qt::white);
     placeTwips(frame, 120, 2640, 5175, 1455);
     frame->lower();
 
-    const char *headings[2] = {"サンドバックの練習結果", "パンチングボールの練習結果"};
     for (int block = 0; block < 2; ++block) {
         const int top = 2730 + block * 675;
-        addLabel(QStringLiteral("Label2(%1)").arg(block), QString::fromUtf8(headings[block]), 240, top, 3600, 255);
+        m_headings[block] = addLabel(QStringLiteral("Label2(%1)").arg(block), {}, 240, top, 3600, 255);
         const int rowTop = top + 300;
-        addLabel(QStringLiteral("Label6(%1)").arg(5 + 2 * block), QStringLiteral("ヒット："), 600, rowTop, 855, 255);
-        addLabel(QStringLiteral("Label6(%1)").arg(6 + 2 * block), QStringLiteral("ミス："), 2880, rowTop, 735, 255);
-        m_totals[2 * block] = addValue(QStringLiteral("Label6(%1)").arg(9 + 2 * block), 1440, rowTop, 1095, 255);
-        m_totals[2 * block + 1] = addValue(QStringLiteral("Label6(%1)").arg(10 + 2 * block), 3600, rowTop, 1095, 255);
+        m_hitCaptions[block] =
+            addLabel(QStringLiteral("Label6(%1)").arg(5 + 2 * block), {}, 600, rowTop, 855, 255);
+        m_missCaptions[block] =
+            addLabel(QStringLiteral("Label6(%1)").arg(6 + 2 * block), {}, 2880, rowTop, 735, 255);
+        m_totals[2 * block] =
+            addValue(QStringLiteral("Label6(%1)").arg(9 + 2 * block), 1440, rowTop, 1095, 255);
+        m_totals[2 * block + 1] =
+            addValue(QStringLiteral("Label6(%1)").arg(10 + 2 * block), 3600, rowTop, 1095, 255);
+    }
+    MyStatus::retranslate();
+}
+
+void MyStatus::retranslate()
+{
+    BoxerCardForm::retranslate();
+    m_headings[0]->setText(tr("サンドバックの練習結果"));
+    m_headings[1]->setText(tr("パンチングボールの練習結果"));
+    for (int block = 0; block < 2; ++block) {
+        m_hitCaptions[block]->setText(tr("ヒット："));
+        m_missCaptions[block]->setText(tr("ミス："));
     }
 }
 

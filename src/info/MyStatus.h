@@ -16,5 +16,10 @@ protected:
     QWidget &opener() override;
 
 private:
+    void retranslate() override;
+
+    QLabel *m_headings[2] = {};
+    QLabel *m_hitCaptions[2] = {};
+    QLabel *m_missCaptions[2] = {};
     QLabel *m_totals[4] = {};
 };

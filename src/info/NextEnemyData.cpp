@@ -17,9 +17,9 @@ QFont messageFont()
 
 NextEnemyData::NextEnemyData(Game &game)
     : BoxerCardForm(game, QStringLiteral("NextEnemyData"), QStringLiteral("Next Enemy Data"),
-                    QStringLiteral("次の対戦相手"))
+                    QT_TRANSLATE_NOOP("BoxerCardForm", "次の対戦相手"))
 {
-    addLabel(QStringLiteral("Label4"), QStringLiteral("会長からの情報"), 240, 2700, 2400, 255);
+    m_note = addLabel(QStringLiteral("Label4"), {}, 240, 2700, 2400, 255);
     m_message = addLabel(QStringLiteral("Message"), {}, 240, 3000, 4935, 1095);
     m_message->setFont(messageFont());
     m_message->setWordWrap(true);
@@ -30,6 +30,13 @@ NextEnemyData::NextEnemyData(Game &game)
     QPalette palette = m_message->palette();
     palette.setColor(QPalette::Window, Qt::white);
     m_message->setPalette(palette);
+    NextEnemyData::retranslate();
+}
+
+void NextEnemyData::retranslate()
+{
+    BoxerCardForm::retranslate();
+    m_note->setText(tr("会長からの情報"));
 }
 
 void NextEnemyData::subOriginal()

@@ -16,5 +16,8 @@ protected:
     QWidget &opener() override;
 
 private:
+    void retranslate() override;
+
+    GameLabel *m_note = nullptr;
     GameLabel *m_message = nullptr;
 };

@@ -11,9 +11,11 @@
 #include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -25,15 +27,14 @@ constexpr int ColumnWidths[3] = {1200, 2000, 1500};
 Senseki::Senseki(Game &game) : m_game(game)
 {
     setObjectName(QStringLiteral("Senseki"));
-    setWindowTitle(QStringLiteral("戦績"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    auto *title = new GameLabel(QStringLiteral("戦績"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setFont(gothicFont(20.25));
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeTwips(title, 1200, 120, 2655, 375);
+    m_title = new GameLabel(this);
+    m_title->setObjectName(QStringLiteral("Label1"));
+    m_title->setFont(gothicFont(20.25));
+    m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(m_title, 1200, 120, 2655, 375);
 
     // The header row is the grid's fixed row; the first column is fixed as well, drawn
     // in the colour of the header.
@@ -61,6 +62,25 @@ Senseki::Senseki(Game &game) : m_game(game)
     placeTwips(ok, 2040, 4200, 1095, 495);
     connect(ok, &QPushButton::clicked, this, &Senseki::Command1_Click);
     new CloseKeys(*this, *ok);
+    retranslate();
+}
+
+void Senseki::retranslate()
+{
+    setWindowTitle(tr("戦績", "window title"));
+    m_title->setText(tr("戦績"));
+}
+
+void Senseki::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The header and the results are texts of the grid's rows; the scroll position stays.
+        const int scrolled = m_grid->verticalScrollBar()->value();
+        subOriginal();
+        m_grid->verticalScrollBar()->setValue(scrolled);
+    }
+    QWidget::changeEvent(event);
 }
 
 void Senseki::sizeGrid()

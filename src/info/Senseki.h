@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Game;
+class QLabel;
 class QTableWidget;
 
 // "戦績": every bout of the career in a grid of number, opponent and result. Opened from
@@ -21,13 +22,17 @@ public:
 protected:
     // The close box does what OK does, so the opener is never left disabled.
     void closeEvent(QCloseEvent *event) override;
+    // A new language shows the title, the header and the results in it at once.
+    void changeEvent(QEvent *event) override;
 
 private:
     void Command1_Click();
     QWidget &opener();
     // Rows and columns at their sizes in twips, at the scale in force.
     void sizeGrid();
+    void retranslate();
 
     Game &m_game;
+    QLabel *m_title = nullptr;
     QTableWidget *m_grid = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class Game;
 class KeyBindings;
@@ -89,6 +90,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    // A new language shows every text of the fight in it at once, the round and the calls included.
+    void changeEvent(QEvent *event) override;
     // The fight window stays open until the match ends; its close box does nothing.
     void closeEvent(QCloseEvent *event) override;
 
@@ -99,6 +102,21 @@ private:
     void buildPanel();
     void loadFace(const QString &fileName);
     void setWindowWidthTwips(int outerWidth);
+
+    // SparTexts.cpp
+    void retranslate();
+    // The round number on NowRound; 0 is the design's own "1Ｒ".
+    void showRound(int round);
+    // The bout's number of rounds on lblKaisen, as the state holds it.
+    void showRounds(const QString &rounds);
+    // A strength on SparHP(side), 0 the player and 1 the opponent, as the state holds it.
+    void showSparStrength(int side, const QString &strength);
+    // The opponent's name on EnName, which sizes itself to it.
+    void showEnemyName(const Cell &name);
+    // WakeUp's call: 休め！ through the interval, 立て！ otherwise.
+    void showRestCall(bool rest);
+    // The guard caption: the longer "ガード中" across the circle, or "ガード" in its middle.
+    void showGuardCaption(bool guarding);
 
     // SparPunches.cpp
     void punch(int index, int guardHeight);
@@ -194,6 +212,17 @@ private:
     QPushButton *m_wakeUp = nullptr;
     QLabel *m_timerWatch = nullptr;
     std::array<QLabel *, 2> m_sparHP{};
+    std::array<QLabel *, 2> m_strengthCaptions{};
+
+    // What the texts that follow the fight show, kept so that another language shows the same.
+    int m_shownRound = 0;
+    QString m_shownRounds = QStringLiteral("4");
+    // No strength yet: the design's own caption.
+    std::array<std::optional<QString>, 2> m_shownSparStrength{};
+    Cell m_shownEnemyName;
+    // 休め！ on WakeUp is the only mark of the interval.
+    bool m_restCall = false;
+    bool m_guardCaptionWide = false;
 
     QLabel *m_lblKaisen = nullptr;
     QLabel *m_nowRound = nullptr;

@@ -35,7 +35,7 @@ void Spar::TimerEnemyAction_Timer()
         m_timerEnemyAction.setEnabled(false);
         m_watchCount.setEnabled(false);
         m_lblCount->setText(QStringLiteral("TKO"));
-        m_game.message(QStringLiteral("TKO負けした"));
+        m_game.message(tr("TKO負けした"));
         hide();
         varWinLose = WinLoseLoss;
         m_downCountTimer.setEnabled(false);
@@ -59,6 +59,6 @@ void Spar::setArmHeight(std::array<ShapeWidget *, 2> &arm, int height)
 void Spar::showPlayerStrength()
 {
     const int strength = m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Strength).toInt();
-    m_sparHP[0]->setText(QStringLiteral("自分の体力：") + QString::number(strength));
+    showSparStrength(0, QString::number(strength));
     setWidthTwips(m_myHPNow, strength);
 }

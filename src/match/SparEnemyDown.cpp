@@ -107,7 +107,7 @@ void Spar::moveFigure(int dy)
 void Spar::showEnemyStrength()
 {
     const int strength = m_game.state().varEnHP.toInt();
-    m_sparHP[1]->setText(QStringLiteral("相手の体力：") + QString::number(strength));
+    showSparStrength(1, QString::number(strength));
     setWidthTwips(m_enHPNow, strength);
 }
 

@@ -18,12 +18,10 @@ void Spar::bindKeys()
         {Qt::Key_J, m_rightStraight},
         {Qt::Key_N, m_rightBody},
     };
-    for (const auto &punch : punches) {
+    for (const auto &punch : punches)
         m_keys->bindClick(punch.key, punch.button);
-        punch.button->setToolTip(QStringLiteral("%1 (%2)").arg(punch.button->text(), QChar(char16_t(punch.key))));
-    }
-    m_keys->bind(Qt::Key_Space, [this] { spaceDown(); }, [this] { spaceUp(); }, [this] { spaceResumed(); });
-    m_guardCaption->setToolTip(QStringLiteral("ガード (Space)"));
+    m_keys->bind(
+        Qt::Key_Space, [this] { spaceDown(); }, [this] { spaceUp(); }, [this] { spaceResumed(); });
     m_wakeUp->setToolTip(QStringLiteral("Space"));
 }
 

@@ -66,32 +66,33 @@ void Spar::endBout()
         state.varNextDate = 7;
         state.varNextEnemy = enemy + 1;
         state.varKaisen = roundsForNextEnemy(state.varNextEnemy, state.varKaisen.toInt());
-        m_game.message(QStringLiteral("会長「よっしゃ！よくやった！！！！」"));
+        m_game.message(tr("会長「よっしゃ！よくやった！！！！」"));
         m_game.hub().subNextEnemyMsgBox();
-        m_game.message(QStringLiteral("会長「この勢いで勝ち続けるぞっ！！」"));
+        m_game.message(tr("会長「この勢いで勝ち続けるぞっ！！」"));
         break;
     case WinLoseLoss:
         addOne(player, CharaTable::Losses);
         addOne(enemy, CharaTable::Wins);
         recordResult(resultCode(WinLoseLoss, state.varNowRound, varHantei == 1));
-        if (careerIsOver(state.Chara(player, CharaTable::Wins).toInt(), state.Chara(player, CharaTable::Losses).toInt())) {
-            m_game.message(QStringLiteral("会長「すまないが、おまえの戦績じゃあこれ以上はムリだ・・・。」"));
-            m_game.message(QStringLiteral("ゲームオーバー"));
+        if (careerIsOver(state.Chara(player, CharaTable::Wins).toInt(),
+                         state.Chara(player, CharaTable::Losses).toInt())) {
+            m_game.message(tr("会長「すまないが、おまえの戦績じゃあこれ以上はムリだ・・・。」"));
+            m_game.message(tr("ゲームオーバー"));
             m_game.end();
             return;
         }
         state.varNextDate = 8;
         m_game.hub().subNextEnemyMsgBox();
-        m_game.message(QStringLiteral("会長「次こそは絶対リベンジするぞ！」"));
-        m_game.message(QStringLiteral("会長「また明日から練習だな・・・。」"));
+        m_game.message(tr("会長「次こそは絶対リベンジするぞ！」"));
+        m_game.message(tr("会長「また明日から練習だな・・・。」"));
         break;
     case WinLoseDraw:
         addOne(player, CharaTable::Draws);
         addOne(enemy, CharaTable::Draws);
         state.varNextDate = 5;
         m_game.hub().subNextEnemyMsgBox();
-        m_game.message(QStringLiteral("会長「次こそは白黒ハッキリ付けるぞ！」"));
-        m_game.message(QStringLiteral("会長「また明日から練習だな・・・。」"));
+        m_game.message(tr("会長「次こそは白黒ハッキリ付けるぞ！」"));
+        m_game.message(tr("会長「また明日から練習だな・・・。」"));
         recordResult(resultCode(WinLoseDraw, state.varNowRound, varHantei == 1));
         break;
     default:
@@ -111,15 +112,15 @@ void Spar::endSparring()
     case SparringGain::Great:
         add(CharaTable::Guts, 4);
         add(CharaTable::MaxStrength, 8);
-        m_game.message(QStringLiteral("根性が4上がった\r\n最大体力が8上がった"));
+        m_game.message(tr("根性が4上がった\r\n最大体力が8上がった"));
         break;
     case SparringGain::Some:
         add(CharaTable::Guts, 2);
         add(CharaTable::MaxStrength, 4);
-        m_game.message(QStringLiteral("根性が2上がった\r\n最大体力が4上がった"));
+        m_game.message(tr("根性が2上がった\r\n最大体力が4上がった"));
         break;
     case SparringGain::None:
-        m_game.message(QStringLiteral("練習の成果がでなかった・・・"));
+        m_game.message(tr("練習の成果がでなかった・・・"));
         break;
     }
     m_game.history().recordDay(state, DayKind::Sparring);

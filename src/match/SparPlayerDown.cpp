@@ -84,11 +84,12 @@ void Spar::collapse()
     GameState &state = m_game.state();
     const int player = CharaTable::PlayerRow;
     state.Chara(player, CharaTable::Strength) = 0;
-    m_sparHP[0]->setText(QStringLiteral("自分の体力：0"));
+    showSparStrength(0, QStringLiteral("0"));
     m_watchCount.setEnabled(false);
-    m_game.message(QStringLiteral("練習中に力つきて救急車で運ばれた・・・。"));
-    m_game.message(QStringLiteral("二日後・・・"));
-    state.Chara(player, CharaTable::Strength) = scaled(0.7, state.Chara(player, CharaTable::MaxStrength).toInt());
+    m_game.message(tr("練習中に力つきて救急車で運ばれた・・・。"));
+    m_game.message(tr("二日後・・・"));
+    state.Chara(player, CharaTable::Strength) =
+        scaled(0.7, state.Chara(player, CharaTable::MaxStrength).toInt());
     m_game.history().recordDay(state, DayKind::Sparring);
     state.varNowDate = state.varNowDate.toInt() + 1;
     m_game.history().recordDay(state, DayKind::Hospital);
@@ -115,8 +116,7 @@ void Spar::WakeUp_Click()
                                      state.Chara(player, CharaTable::MaxStrength).toInt());
     }
     showPlayerStrength();
-    if (m_wakeUp->text() == QStringLiteral("立て！") && state.varWakeUpCount > 20)
-        riseFromCount();
+    if (!m_restCall && state.varWakeUpCount > 20) riseFromCount();
 }
 
 void Spar::riseFromCount()
@@ -132,13 +132,13 @@ void Spar::riseFromCount()
     m_watchCount.setEnabled(true);
     m_downCountTimer.setEnabled(false);
     m_timerEnemyAction.setEnabled(true);
-    m_game.message(QStringLiteral("会長「よっしゃ！よく立った！！」"));
+    m_game.message(tr("会長「よっしゃ！よく立った！！」"));
 }
 
 bool Spar::riseHoldApplies() const
 {
     return m_game.options().riseAssist == GameOptions::RiseAssist::Hold && !m_wakeUp->isHidden() &&
-           m_wakeUp->isEnabled() && m_wakeUp->text() == QStringLiteral("立て！");
+           m_wakeUp->isEnabled() && !m_restCall;
 }
 
 void Spar::wakeUpPressed()

@@ -1,21 +1,16 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "data/Roster.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-const QString RestCaption = QStringLiteral("休め！");
-const QString RiseCaption = QStringLiteral("立て！");
-} // namespace
-
 bool Spar::inInterval() const
 {
-    // The caption of WakeUp is the only mark of the interval.
-    return m_wakeUp->text() == RestCaption;
+    return m_restCall;
 }
 
 void Spar::WatchCount_Timer()
@@ -72,7 +67,7 @@ void Spar::endInterval()
     GameState &state = m_game.state();
     m_game.sound().play(QStringLiteral("gong.wav"));
     ++state.varNowRound;
-    m_nowRound->setText(QString::number(state.varNowRound) + QStringLiteral("R"));
+    showRound(state.varNowRound);
     m_timerEnemyAction.setEnabled(true);
     state.varWakeUpCount = 0;
     // The label keeps 0:00 until the next tick shows 2:59.
@@ -80,25 +75,25 @@ void Spar::endInterval()
     state.varClockSec = 0;
     setPunchButtonsVisible(true);
     m_wakeUp->hide();
-    m_wakeUp->setText(RiseCaption);
+    showRestCall(false);
 }
 
 void Spar::decide()
 {
     GameState &state = m_game.state();
     varHantei = 1;
-    m_game.message(QStringLiteral("会長「よく戦った！さあ、判定だ・・・」"));
+    m_game.message(tr("会長「よく戦った！さあ、判定だ・・・」"));
     if (varEnDownAll > varMyDownAll) {
         varWinLose = WinLoseWin;
-        m_game.message(QStringLiteral("レフリー「") + state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
-                       QStringLiteral("の勝ち！」"));
+        m_game.message(
+            tr("レフリー「%1の勝ち！」").arg(state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText()));
     } else if (varMyDownAll > varEnDownAll) {
         varWinLose = WinLoseLoss;
-        m_game.message(QStringLiteral("レフリー「") + state.Chara(enemyRow(), CharaTable::Name).toText() +
-                       QStringLiteral("の勝ち！」"));
+        m_game.message(
+            tr("レフリー「%1の勝ち！」").arg(rosterText(state.Chara(enemyRow(), CharaTable::Name))));
     } else {
         varWinLose = WinLoseDraw;
-        m_game.message(QStringLiteral("レフリー「ドロー！」"));
+        m_game.message(tr("レフリー「ドロー！」"));
     }
     Cell &strength = state.Chara(CharaTable::PlayerRow, CharaTable::Strength);
     if (strength.toInt() == 0) {
@@ -135,7 +130,7 @@ void Spar::startInterval()
     m_watchCount.setEnabled(false);
     state.varClockMin = 1;
     state.varClockSec = 0;
-    m_wakeUp->setText(RestCaption);
+    showRestCall(true);
     m_timerWatch->setText(QStringLiteral("1:00"));
     m_watchCount.setEnabled(true);
 

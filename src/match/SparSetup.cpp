@@ -97,6 +97,7 @@ Spar::Spar(Game &game)
     m_riseAssist.setInterval(RiseAssistInterval);
 
     bindKeys();
+    retranslate();
     connect(&m_game, &Game::optionsChanged, this, &Spar::showGuard);
 }
 
@@ -177,13 +178,13 @@ void Spar::buildRing()
 
 void Spar::buildControls()
 {
-    m_leftStraight = addButton(this, QStringLiteral("LeftPunch(1)"), QStringLiteral("左ストレート"), 9);
+    m_leftStraight = addButton(this, QStringLiteral("LeftPunch(1)"), {}, 9);
     placeTwips(m_leftStraight, 480, 3840, 1335, 495);
-    m_rightStraight = addButton(this, QStringLiteral("RightPunch(1)"), QStringLiteral("右ストレート"), 9);
+    m_rightStraight = addButton(this, QStringLiteral("RightPunch(1)"), {}, 9);
     placeTwips(m_rightStraight, 2640, 3840, 1335, 495);
-    m_leftBody = addButton(this, QStringLiteral("LeftPunch(3)"), QStringLiteral("左ボディー"), 9);
+    m_leftBody = addButton(this, QStringLiteral("LeftPunch(3)"), {}, 9);
     placeTwips(m_leftBody, 480, 4800, 1335, 495);
-    m_rightBody = addButton(this, QStringLiteral("RightPunch(3)"), QStringLiteral("右ボディー"), 9);
+    m_rightBody = addButton(this, QStringLiteral("RightPunch(3)"), {}, 9);
     placeTwips(m_rightBody, 2640, 4800, 1335, 495);
     connect(m_leftStraight, &QPushButton::clicked, this, [this] { LeftPunch_Click(1); });
     connect(m_rightStraight, &QPushButton::clicked, this, [this] { RightPunch_Click(1); });
@@ -193,12 +194,12 @@ void Spar::buildControls()
     m_guardCircle = addShape(this, ShapeWidget::Kind::Circle, QStringLiteral("GuardCircle"), GuardDesignColour, 1800,
                              4200, 855, 735);
     m_mouseGuardFill = m_guardCircle->fill();
-    m_guardCaption = addLabel(this, QStringLiteral("Label1"), QStringLiteral("ガード"), 9);
+    m_guardCaption = addLabel(this, QStringLiteral("Label1"), {}, 9);
     m_guardCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeTwips(m_guardCaption, GuardCaptionPlace.left(), GuardCaptionPlace.top(), GuardCaptionPlace.width(),
                GuardCaptionPlace.height());
 
-    m_wakeUp = addButton(this, QStringLiteral("WakeUp"), QStringLiteral("立て！"), 18);
+    m_wakeUp = addButton(this, QStringLiteral("WakeUp"), {}, 18);
     placeTwips(m_wakeUp, 1440, 4080, 1575, 975);
     m_wakeUp->hide();
     m_wakeUp->setProperty(SessionRecorder::ActsWhileHeld, true);
@@ -215,9 +216,9 @@ void Spar::buildControls()
     setColours(m_timerWatch, Qt::white, &black);
     placeTwips(m_timerWatch, 1920, 5520, 645, 345);
 
-    m_sparHP[0] = addLabel(this, QStringLiteral("SparHP(0)"), QStringLiteral("自分の体力:"), 9);
+    m_sparHP[0] = addLabel(this, QStringLiteral("SparHP(0)"), {}, 9);
     placeTwips(m_sparHP[0], 120, 5520, 1695, 255);
-    m_sparHP[1] = addLabel(this, QStringLiteral("SparHP(1)"), QStringLiteral("相手の体力: "), 9);
+    m_sparHP[1] = addLabel(this, QStringLiteral("SparHP(1)"), {}, 9);
     placeTwips(m_sparHP[1], 2640, 5520, 1935, 255);
 }
 
@@ -227,9 +228,9 @@ void Spar::buildPanel()
                            3495, 5775);
     panel->lower();
 
-    m_lblKaisen = addLabel(this, QStringLiteral("lblKaisen"), QStringLiteral("4回戦"), 9.75);
+    m_lblKaisen = addLabel(this, QStringLiteral("lblKaisen"), {}, 9.75);
     placeTwips(m_lblKaisen, 5880, 240, 1035, 195);
-    m_nowRound = addLabel(this, QStringLiteral("NowRound"), QStringLiteral("1Ｒ"), 72);
+    m_nowRound = addLabel(this, QStringLiteral("NowRound"), {}, 72);
     m_nowRound->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QColor black = Qt::black;
     setColours(m_nowRound, vbColor(Yellow), &black);
@@ -237,7 +238,8 @@ void Spar::buildPanel()
     m_myName = addLabel(this, QStringLiteral("MyName"), {}, 18);
     placeTwips(m_myName, 4920, 2280, 2295, 495);
 
-    placeTwips(addLabel(this, QStringLiteral("Label3"), QStringLiteral("体力："), 9), 4800, 2760, 735, 255);
+    m_strengthCaptions[0] = addLabel(this, QStringLiteral("Label3"), {}, 9);
+    placeTwips(m_strengthCaptions[0], 4800, 2760, 735, 255);
     m_myHPMax = new ShapeWidget(ShapeWidget::Kind::Rectangle, this, QStringLiteral("MyHPMax"));
     m_myHPMax->setBorder(vbColor(Blue));
     placeTwips(m_myHPMax, 5520, 2760, 0, 255);
@@ -250,7 +252,8 @@ void Spar::buildPanel()
     m_enName = addLabel(this, QStringLiteral("EnName"), {}, 18);
     placeTwips(m_enName, 4920, 4560, 0, 495);
 
-    placeTwips(addLabel(this, QStringLiteral("Label2"), QStringLiteral("体力："), 9), 4800, 5160, 735, 255);
+    m_strengthCaptions[1] = addLabel(this, QStringLiteral("Label2"), {}, 9);
+    placeTwips(m_strengthCaptions[1], 4800, 5160, 735, 255);
     m_enHPMax = new ShapeWidget(ShapeWidget::Kind::Rectangle, this, QStringLiteral("EnHPMax"));
     m_enHPMax->setBorder(vbColor(Red));
     placeTwips(m_enHPMax, 5520, 5160, 0, 255);
@@ -288,15 +291,13 @@ void Spar::subOriginal()
         m_sparHP[0]->hide();
         m_sparHP[1]->hide();
         m_myName->setText(state.Chara(player, CharaTable::Name).toText());
-        m_enName->setText(state.Chara(row, CharaTable::Name).toText());
-        // The opponent's name label sizes itself to its text.
-        placeTwips(m_enName, 4920, 4560, pixelsToTwips(m_enName->sizeHint().width()), 495);
+        showEnemyName(state.Chara(row, CharaTable::Name));
         setWidthTwips(m_myHPMax, state.Chara(player, CharaTable::MaxStrength).toInt());
         setWidthTwips(m_myHPNow, state.Chara(player, CharaTable::Strength).toInt());
         setWidthTwips(m_enHPMax, state.varEnHP.toInt());
         setWidthTwips(m_enHPNow, state.varEnHP.toInt());
-        m_nowRound->setText(QStringLiteral("1R"));
-        m_lblKaisen->setText(state.varKaisen.toText() + QStringLiteral("回戦"));
+        showRound(1);
+        showRounds(state.varKaisen.toText());
         setWindowWidthTwips(BoutWindowWidth);
     }
     if (state.varSparMode == SparModeSparring) {
@@ -309,8 +310,8 @@ void Spar::subOriginal()
         setWindowWidthTwips(SparringWindowWidth);
         m_sparHP[0]->show();
         m_sparHP[1]->show();
-        m_sparHP[0]->setText(QStringLiteral("自分の体力：") + state.Chara(player, CharaTable::Strength).toText());
-        m_sparHP[1]->setText(QStringLiteral("相手の体力：") + state.varEnHP.toText());
+        showSparStrength(0, state.Chara(player, CharaTable::Strength).toText());
+        showSparStrength(1, state.varEnHP.toText());
     }
 
     subEnemyUpHyoji();

@@ -32,7 +32,7 @@ const TrainingScreen::Layout ScreenLayout{
 } // namespace
 
 PunchingBall::PunchingBall(Game &game)
-    : TrainingScreen(game, QStringLiteral("PunchingBall"), QStringLiteral("Punching Ball"), ScreenLayout,
+    : TrainingScreen(game, QStringLiteral("PunchingBall"), "Punching Ball", ScreenLayout,
                      DayKind::PunchingBall),
       m_ballMoveTimer(game.scheduler(), [this] { ballMoveTimer(); })
 {
@@ -131,7 +131,7 @@ void PunchingBall::watchCountTimer()
 void PunchingBall::subEnd()
 {
     const int net = m_hits - m_misses;
-    finishWorkout(net, ballGain(net), CharaTable::Quick, QStringLiteral("瞬発力が"));
+    finishWorkout(net, ballGain(net), CharaTable::Quick, tr("瞬発力が%1上がった"));
 }
 
 void PunchingBall::drawBall()

@@ -38,16 +38,17 @@ struct PunchButton
 
 // Left hook to right hook, one for each place of the bag; the keys lie left to right under both hands.
 const PunchButton PunchButtons[5] = {
-    {"左フック", 0xFFC0C0, {240, 3600, 855, 495}, Qt::Key_A},
-    {"左ストレート", 0xFFFFC0, {480, 4200, 1335, 495}, Qt::Key_S},
-    {"ジャブ", 0xC0FFC0, {1560, 3600, 855, 495}, Qt::Key_D},
-    {"右ストレート", 0xC0FFFF, {2160, 4200, 1335, 495}, Qt::Key_K},
-    {"右フック", 0x80C0FF, {2880, 3600, 855, 495}, Qt::Key_L},
+    {QT_TRANSLATE_NOOP("SandBag", "左フック"), 0xFFC0C0, {240, 3600, 855, 495}, Qt::Key_A},
+    {QT_TRANSLATE_NOOP("SandBag", "左ストレート"), 0xFFFFC0, {480, 4200, 1335, 495}, Qt::Key_S},
+    {QT_TRANSLATE_NOOP("SandBag", "ジャブ"), 0xC0FFC0, {1560, 3600, 855, 495}, Qt::Key_D},
+    {QT_TRANSLATE_NOOP("SandBag", "右ストレート"), 0xC0FFFF, {2160, 4200, 1335, 495}, Qt::Key_K},
+    {QT_TRANSLATE_NOOP("SandBag", "右フック"), 0x80C0FF, {2880, 3600, 855, 495}, Qt::Key_L},
 };
 } // namespace
 
 SandBag::SandBag(Game &game)
-    : TrainingScreen(game, QStringLiteral("SandBag"), QStringLiteral("サンドバッグ"), ScreenLayout, DayKind::SandBag)
+    : TrainingScreen(game, QStringLiteral("SandBag"), QT_TRANSLATE_NOOP("TrainingScreen", "サンドバッグ"),
+                     ScreenLayout, DayKind::SandBag)
 {
     m_watchCount.setInterval(ClockTick);
     m_watchCount.setOnTick([this] { watchCountTimer(); });
@@ -60,17 +61,29 @@ SandBag::SandBag(Game &game)
     auto *keys = new KeyBindings(*this);
     for (int i = 0; i < 5; ++i) {
         const PunchButton &punch = PunchButtons[i];
-        const QString caption = QString::fromUtf8(punch.caption);
-        QPushButton *button = addPunchButton(QStringLiteral("Punch(%1)").arg(i), caption, punch.colour, 9, punch.place);
+        QPushButton *button =
+            addPunchButton(QStringLiteral("Punch(%1)").arg(i), {}, punch.colour, 9, punch.place);
+        m_punches[i] = button;
         connect(button, &QPushButton::clicked, this, [this, i] { punchClick(i); });
         keys->bindClick(punch.key, button);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, QChar(char16_t(punch.key))));
     }
+    SandBag::retranslate();
 
     drawBag(BagMiddlePlace);
     showClock(ClockReading{});
     showHits(0);
     showMisses(0);
+}
+
+void SandBag::retranslate()
+{
+    TrainingScreen::retranslate();
+    for (int i = 0; i < 5; ++i) {
+        const QString caption = tr(PunchButtons[i].caption);
+        m_punches[i]->setText(caption);
+        m_punches[i]->setToolTip(
+            QStringLiteral("%1 (%2)").arg(caption, QChar(char16_t(PunchButtons[i].key))));
+    }
 }
 
 void SandBag::subOriginal()
@@ -141,7 +154,7 @@ void SandBag::subEnd()
 {
     const GameState &state = m_game.state();
     const int net = state.varBagHit.toInt() - state.varBagMiss;
-    finishWorkout(net, bagGain(net), CharaTable::Punch, QStringLiteral("パンチ力が"));
+    finishWorkout(net, bagGain(net), CharaTable::Punch, tr("パンチ力が%1上がった"));
 }
 
 void SandBag::drawBag(int place)

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 class LineWidget;
+class QPushButton;
 class ShapeWidget;
 
 // The sandbag training, which raises punch power: a bag on three chains hangs at one of
@@ -29,6 +30,9 @@ public:
     // The clock's timer, for the script driver.
     Q_INVOKABLE QJsonObject scriptState() const;
 
+protected:
+    void retranslate() override;
+
 private:
     void punchClick(int index);
     void watchCountTimer();
@@ -36,4 +40,5 @@ private:
 
     ShapeWidget *m_bag = nullptr;
     LineWidget *m_chain[3] = {};
+    QPushButton *m_punches[5] = {};
 };

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,28 +20,27 @@ constexpr int ClientHeight = 3405;
 Setsumei::Setsumei(Game &game, ActivityScreen *screen) : m_game(game), m_screen(screen)
 {
     setObjectName(QStringLiteral("Setsumei"));
-    setWindowTitle(QStringLiteral("チュートリアル"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    auto *title = new GameLabel(QStringLiteral("会長の説明"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setFont(gothicFont(18));
-    QPalette blue = title->palette();
+    m_title = new GameLabel(this);
+    m_title->setObjectName(QStringLiteral("Label1"));
+    m_title->setFont(gothicFont(18));
+    QPalette blue = m_title->palette();
     blue.setColor(QPalette::WindowText, vbColor(0xFF0000));
-    title->setPalette(blue);
-    placeTwips(title, 1200, 120, 2055, 375);
+    m_title->setPalette(blue);
+    placeTwips(m_title, 1200, 120, 2055, 375);
 
-    auto *text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("lblSetsumei"));
-    text->setFont(gothicFont(9, false));
-    text->setReadOnly(true);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("lblSetsumei"));
+    m_text->setFont(gothicFont(9, false));
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab reaches the text so that a long one scrolls by keyboard; a click still leaves the focus on OK.
-    text->setFocusPolicy(Qt::TabFocus);
-    placeTwips(text, 120, 600, 4215, 1695);
+    m_text->setFocusPolicy(Qt::TabFocus);
+    placeTwips(m_text, 120, 600, 4215, 1695);
 
-    m_check = new QCheckBox(QStringLiteral("次回からこの説明を表示しない"), this);
+    m_check = new QCheckBox(this);
     m_check->setObjectName(QStringLiteral("Check1"));
     m_check->setFont(gothicFont(9, false));
     placeTwips(m_check, 840, 2280, 2895, 375);
@@ -55,11 +55,24 @@ Setsumei::Setsumei(Game &game, ActivityScreen *screen) : m_game(game), m_screen(
     connect(ok, &QPushButton::clicked, this, &Setsumei::close);
 
     // Form_Load: the activity's setup has just started its timers; they wait for OK.
-    const std::optional<Activity> activity = activityOf(m_game.state().varSetsumeiNo);
     if (m_screen)
         m_screen->holdActivity();
-    if (activity)
-        text->setPlainText(explanation(*activity));
+    retranslate();
+}
+
+void Setsumei::retranslate()
+{
+    setWindowTitle(tr("チュートリアル"));
+    m_title->setText(tr("会長の説明"));
+    m_check->setText(tr("次回からこの説明を表示しない"));
+    if (const std::optional<Activity> activity = activityOf(m_game.state().varSetsumeiNo))
+        m_text->setPlainText(explanation(*activity));
+}
+
+void Setsumei::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 std::optional<Activity> Setsumei::activityOf(const Cell &setsumeiNo)
@@ -76,26 +89,26 @@ QString Setsumei::explanation(Activity activity)
 {
     switch (activity) {
     case ActivitySandBag:
-        return QStringLiteral(
-            "サンドバッグのある位置にパンチするのだ！真ん中にあるときはジャブ！揺れて左に動いたら左ストレート！"
-            "さらに左に動いたら左フックじゃ！！さあ、コツをつかむためにとにかくやってみるのじゃ！");
+        return tr("サンドバッグのある位置にパンチするのだ！真ん中にあるときはジャブ！揺れて左に動いたら左スト"
+                  "レート！"
+                  "さらに左に動いたら左フックじゃ！！さあ、コツをつかむためにとにかくやってみるのじゃ！");
     case ActivityPunchingBall:
-        return QStringLiteral(
-            "まずは一発パンチを当てるのじゃ！そうするとパンチングボールが動くから、ボールが真ん中に来たときに合わせて"
-            "パンチするのじゃ！パンチングボールはどんどん速くなってくから動体視力のいい練習になるぞい。"
-            "さあ、コツをつかむためにとにかくやってみるのじゃ！");
+        return tr("まずは一発パンチを当てるのじゃ！そうするとパンチングボールが動くから、ボールが真ん中に来た"
+                  "ときに合わせて"
+                  "パンチするのじゃ！パンチングボールはどんどん速くなってくから動体視力のいい練習になるぞい。"
+                  "さあ、コツをつかむためにとにかくやってみるのじゃ！");
     case ActivitySparring:
-        return QStringLiteral(
-                   "相手のガードが空いているところにパンチを叩き込め！！ガードされると与えるダメージが一気に低くなるから"
-                   "気を付けるのじゃ！逆にこっちもガードしなければならない！普段は「ガード」にマウスカーソルを置いて"
-                   "相手の攻撃をガードするのじゃ！ガードしてる間はガードサークルが青色になるぞい。"
-                   "逆にガードしてないときは赤くなってるから要注意じゃ！") +
-               QStringLiteral("\r\n") +
-               QStringLiteral("もしダウンしてしまったらカウントが１０になる前に「立つ！」ボタンを連打しまくるのじゃ！"
-                              "まあスパーリングだからそんなに気負うこともない。とにかくコツをつかむのが大事じゃ！");
+        return tr(
+            "相手のガードが空いているところにパンチを叩き込め！！ガードされると与えるダメージが一気に低くなる"
+            "から"
+            "気を付けるのじゃ！逆にこっちもガードしなければならない！普段は「ガード」にマウスカーソルを置いて"
+            "相手の攻撃をガードするのじゃ！ガードしてる間はガードサークルが青色になるぞい。"
+            "逆にガードしてないときは赤くなってるから要注意じゃ！\r\n"
+            "もしダウンしてしまったらカウントが１０になる前に「立つ！」ボタンを連打しまくるのじゃ！"
+            "まあスパーリングだからそんなに気負うこともない。とにかくコツをつかむのが大事じゃ！");
     case ActivityBout:
-        return QStringLiteral("ついに試合じゃ！基本はスパーリングと変わらないが、１ラウンドじゃ終わらないから"
-                              "集中力と精神力が必要じゃ！今までの練習の成果を出してがんばれ！！");
+        return tr("ついに試合じゃ！基本はスパーリングと変わらないが、１ラウンドじゃ終わらないから"
+                  "集中力と精神力が必要じゃ！今までの練習の成果を出してがんばれ！！");
     }
     return {};
 }

@@ -8,6 +8,8 @@
 class ActivityScreen;
 class Game;
 class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
 
 // The gym chairman's explanation of an activity (`varSetsumeiNo`: sandbag, punching ball,
 // sparring or the bout). It holds the activity still while it is open; its OK (and its
@@ -29,12 +31,17 @@ public:
 protected:
     // The close box does exactly what OK does.
     void closeEvent(QCloseEvent *event) override;
+    // A new language shows the chairman's words in it at once.
+    void changeEvent(QEvent *event) override;
 
 private:
     void finish();
+    void retranslate();
 
     Game &m_game;
     ActivityScreen *m_screen;
+    QLabel *m_title = nullptr;
+    QPlainTextEdit *m_text = nullptr;
     QCheckBox *m_check = nullptr;
     bool m_finished = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,12 +20,11 @@ void placeAt(QWidget *widget, const QRect &place)
 }
 } // namespace
 
-TrainingScreen::TrainingScreen(Game &game, const QString &name, const QString &caption, const Layout &layout,
+TrainingScreen::TrainingScreen(Game &game, const QString &name, const char *caption, const Layout &layout,
                                DayKind dayKind)
-    : m_game(game), m_watchCount(game.scheduler()), m_dayKind(dayKind)
+    : m_game(game), m_watchCount(game.scheduler()), m_dayKind(dayKind), m_caption(caption)
 {
     setObjectName(name);
-    setWindowTitle(caption);
     setClientSizeTwips(this, layout.client.width(), layout.client.height());
 
     m_timerWatch = addLabel(QStringLiteral("TimerWatch"), 14.25, 0xFFFFFF, layout.clock);
@@ -54,6 +54,21 @@ TrainingScreen::TrainingScreen(Game &game, const QString &name, const QString &c
     };
     m_hitNum = addLabel(QStringLiteral("HitNum"), 11.25, 0x0000FF, toRightEdge(layout.hits));
     m_missHit = addLabel(QStringLiteral("MissHit"), 11.25, 0xFF0000, toRightEdge(layout.misses));
+    TrainingScreen::retranslate();
+}
+
+void TrainingScreen::retranslate()
+{
+    setWindowTitle(tr(m_caption));
+    if (m_shownStrength) m_myHp->setText(tr("体力：%1").arg(*m_shownStrength));
+    m_hitNum->setText(tr("HIT数：%1").arg(m_shownHits));
+    m_missHit->setText(tr("ミス：%1").arg(m_shownMisses));
+}
+
+void TrainingScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 QLabel *TrainingScreen::addLabel(const QString &name, double pointSize, quint32 colour, const QRect &place)
@@ -90,18 +105,20 @@ void TrainingScreen::showClock(ClockReading clock)
 
 void TrainingScreen::showStrength()
 {
-    m_myHp->setText(QStringLiteral("体力：") +
-                    m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Strength).toText());
+    m_shownStrength = m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Strength).toText();
+    m_myHp->setText(tr("体力：%1").arg(*m_shownStrength));
 }
 
 void TrainingScreen::showHits(int hits)
 {
-    m_hitNum->setText(QStringLiteral("HIT数：") + QString::number(hits));
+    m_shownHits = hits;
+    m_hitNum->setText(tr("HIT数：%1").arg(hits));
 }
 
 void TrainingScreen::showMisses(int misses)
 {
-    m_missHit->setText(QStringLiteral("ミス：") + QString::number(misses));
+    m_shownMisses = misses;
+    m_missHit->setText(tr("ミス：%1").arg(misses));
 }
 
 void TrainingScreen::closeEvent(QCloseEvent *event)
@@ -125,8 +142,8 @@ bool TrainingScreen::payForPunch()
     showStrength();
     // The clock stops before the chairman's bad news, every other timer after it.
     m_watchCount.setEnabled(false);
-    m_game.message(QStringLiteral("練習中に力つきて救急車で運ばれた・・・。"));
-    m_game.message(QStringLiteral("二日後・・・"));
+    m_game.message(tr("練習中に力つきて救急車で運ばれた・・・。"));
+    m_game.message(tr("二日後・・・"));
     strength = strengthAfterCollapse(state.Chara(CharaTable::PlayerRow, CharaTable::MaxStrength).toInt());
     m_game.history().recordDay(state, m_dayKind);
     // The hospital day; the countdown to the bout moves only with the hub's day advance.
@@ -136,7 +153,7 @@ bool TrainingScreen::payForPunch()
     return true;
 }
 
-void TrainingScreen::finishWorkout(int net, int gain, int column, const QString &quality)
+void TrainingScreen::finishWorkout(int net, int gain, int column, const QString &announcement)
 {
     GameState &state = m_game.state();
     m_game.sound().play(QStringLiteral("gong.wav"));
@@ -144,9 +161,9 @@ void TrainingScreen::finishWorkout(int net, int gain, int column, const QString 
     if (gain > 0) {
         Cell &value = state.Chara(CharaTable::PlayerRow, column);
         value = value.toInt() + gain;
-        m_game.message(quality + QString::number(gain) + QStringLiteral("上がった"));
+        m_game.message(announcement.arg(gain));
     } else {
-        m_game.message(QStringLiteral("練習の成果がでなかった・・・"));
+        m_game.message(tr("練習の成果がでなかった・・・"));
     }
     m_game.history().recordDay(state, m_dayKind);
     leaveForHub();

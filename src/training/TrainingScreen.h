@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 class Game;
 class QLabel;
@@ -35,8 +36,10 @@ public:
     QWidget *form() override { return this; }
 
 protected:
-    // The workout is a day of that kind in the career's history.
-    TrainingScreen(Game &game, const QString &name, const QString &caption, const Layout &layout, DayKind dayKind);
+    // The workout is a day of that kind in the career's history. CAPTION is a source text of
+    // this class's translations (QT_TRANSLATE_NOOP("TrainingScreen", …)).
+    TrainingScreen(Game &game, const QString &name, const char *caption, const Layout &layout,
+                   DayKind dayKind);
 
     // The white area that holds the game's target.
     QWidget *picture() const { return m_picture; }
@@ -47,6 +50,10 @@ protected:
 
     // The window stays open for the whole workout.
     void closeEvent(QCloseEvent *event) override;
+    // A new language shows every text of the workout in it at once.
+    void changeEvent(QEvent *event) override;
+    // Sets the screen's texts in the language in force; a game adds its own.
+    virtual void retranslate();
 
     // A timer's interval and switch, for the script driver.
     static QJsonObject timerState(const Timer &timer);
@@ -65,9 +72,9 @@ protected:
     bool payForPunch();
 
     // Ends a workout that ran its time: the gong, the net score into varKekka, the gain
-    // (0 for none) added to the player's column and announced as QUALITY + gain +
-    // "上がった", then back to the hub and its day advance.
-    void finishWorkout(int net, int gain, int column, const QString &quality);
+    // (0 for none) added to the player's column and announced by ANNOUNCEMENT with the gain
+    // for its %1, then back to the hub and its day advance.
+    void finishWorkout(int net, int gain, int column, const QString &announcement);
 
     Game &m_game;
     Timer m_watchCount;
@@ -77,6 +84,11 @@ private:
     void leaveForHub();
 
     DayKind m_dayKind;
+    const char *m_caption;
+    // What the counters show, kept so that another language shows the same.
+    std::optional<QString> m_shownStrength;
+    int m_shownHits = 0;
+    int m_shownMisses = 0;
     QWidget *m_picture = nullptr;
     QLabel *m_timerWatch = nullptr;
     QLabel *m_myHp = nullptr;

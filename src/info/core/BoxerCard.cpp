@@ -1,12 +1,14 @@
 #include "info/core/BoxerCard.h"
 
+#include "data/Roster.h"
+
+#include <QCoreApplication>
+
 namespace {
 BoxerCard commonCard(const CharaTable &chara, int row)
 {
     BoxerCard card;
-    card.name = chara(row, CharaTable::Name).toText();
-    card.ranking = chara(row, CharaTable::Ranking).toText();
-    card.birthplace = chara(row, CharaTable::Birthplace).toText();
+    card.ranking = rosterText(chara(row, CharaTable::Ranking));
     card.punch = chara(row, CharaTable::Punch).toText();
     card.quick = chara(row, CharaTable::Quick).toText();
     card.guts = chara(row, CharaTable::Guts).toText();
@@ -17,14 +19,17 @@ BoxerCard commonCard(const CharaTable &chara, int row)
 
 QString recordText(const Cell &wins, const Cell &losses, const Cell &draws)
 {
-    return wins.toText() + QStringLiteral("勝") + losses.toText() + QStringLiteral("敗") + draws.toText() +
-           QStringLiteral("分");
+    return QCoreApplication::translate("BoxerCard", "%1勝%2敗%3分")
+        .arg(wins.toText(), losses.toText(), draws.toText());
 }
 
 BoxerCard playerCard(const GameState &state)
 {
     const CharaTable &chara = state.Chara;
     BoxerCard card = commonCard(chara, CharaTable::PlayerRow);
+    // The player typed these two; they are never translated.
+    card.name = chara(CharaTable::PlayerRow, CharaTable::Name).toText();
+    card.birthplace = chara(CharaTable::PlayerRow, CharaTable::Birthplace).toText();
     card.strength = chara(CharaTable::PlayerRow, CharaTable::Strength).toText() + QStringLiteral("/") +
                     chara(CharaTable::PlayerRow, CharaTable::MaxStrength).toText();
     return card;
@@ -38,7 +43,9 @@ BoxerCard opponentCard(const GameState &state, int row)
         return {};
     const CharaTable &chara = state.Chara;
     BoxerCard card = commonCard(chara, row);
+    card.name = rosterText(chara(row, CharaTable::Name));
+    card.birthplace = rosterText(chara(row, CharaTable::Birthplace));
     card.strength = chara(row, CharaTable::Strength).toText();
-    card.message = chara(row, CharaTable::Description).toText();
+    card.message = rosterText(chara(row, CharaTable::Description));
     return card;
 }

@@ -1,5 +1,9 @@
 #include "info/core/FightRecord.h"
 
+#include "data/Roster.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace FightRecord {
@@ -14,21 +18,20 @@ constexpr int Draw = 27;
 
 QStringList header()
 {
-    return {QStringLiteral("対戦No"), QStringLiteral("ボクサー名"), QStringLiteral("結果")};
+    return {QCoreApplication::translate("FightRecord", "対戦No"),
+            QCoreApplication::translate("FightRecord", "ボクサー名"),
+            QCoreApplication::translate("FightRecord", "結果")};
 }
 
 QString resultText(int code)
 {
     if (code >= 1 && code <= LastKoWin)
-        return QString::number(code) + QStringLiteral("RKO勝ち");
-    if (code == DecisionWin)
-        return QStringLiteral("判定勝ち");
+        return QCoreApplication::translate("FightRecord", "%1RKO勝ち").arg(code);
+    if (code == DecisionWin) return QCoreApplication::translate("FightRecord", "判定勝ち");
     if (code > DecisionWin && code <= LastKoLoss)
-        return QString::number(code - DecisionWin) + QStringLiteral("RKO負け");
-    if (code == DecisionLoss)
-        return QStringLiteral("判定負け");
-    if (code == Draw)
-        return QStringLiteral("ドロー");
+        return QCoreApplication::translate("FightRecord", "%1RKO負け").arg(code - DecisionWin);
+    if (code == DecisionLoss) return QCoreApplication::translate("FightRecord", "判定負け");
+    if (code == Draw) return QCoreApplication::translate("FightRecord", "ドロー");
     return {};
 }
 
@@ -40,7 +43,7 @@ QList<QStringList> rows(const GameState &state)
     result.reserve(count);
     for (int k = 1; k <= count; ++k) {
         const auto &bout = state.varSenseki[static_cast<std::size_t>(k)];
-        result.append({QString::number(k), bout[0].toText(), resultText(bout[1].toInt())});
+        result.append({QString::number(k), rosterText(bout[0]), resultText(bout[1].toInt())});
     }
     return result;
 }

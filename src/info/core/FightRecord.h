@@ -5,7 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// The fight record as the record screen shows it: one row of three texts per bout.
+// The fight record as the record screen shows it, in the language in force: one row of
+// three texts per bout.
 namespace FightRecord {
 
 // The header texts of the three columns.

@@ -1,0 +1,88 @@
+#include "match/Spar.h"
+
+#include "data/Roster.h"
+#include "platform/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+void Spar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Spar::retranslate()
+{
+    const struct
+    {
+        QPushButton *button;
+        QString caption;
+        char key;
+    } punches[] = {
+        {m_leftStraight, tr("左ストレート"), 'F'},
+        {m_leftBody, tr("左ボディー"), 'V'},
+        {m_rightStraight, tr("右ストレート"), 'J'},
+        {m_rightBody, tr("右ボディー"), 'N'},
+    };
+    for (const auto &punch : punches) {
+        punch.button->setText(punch.caption);
+        punch.button->setToolTip(QStringLiteral("%1 (%2)").arg(punch.caption, QChar::fromLatin1(punch.key)));
+    }
+    m_guardCaption->setToolTip(tr("ガード (Space)"));
+    for (QLabel *caption : m_strengthCaptions)
+        caption->setText(tr("体力："));
+
+    showGuardCaption(m_guardCaptionWide);
+    showRestCall(m_restCall);
+    showRound(m_shownRound);
+    showRounds(m_shownRounds);
+    for (int side = 0; side < 2; ++side) {
+        if (m_shownSparStrength[side]) showSparStrength(side, *m_shownSparStrength[side]);
+    }
+    if (!m_shownSparStrength[0]) m_sparHP[0]->setText(tr("自分の体力:"));
+    if (!m_shownSparStrength[1]) m_sparHP[1]->setText(tr("相手の体力: "));
+    if (!m_shownEnemyName.isEmpty()) showEnemyName(m_shownEnemyName);
+}
+
+void Spar::showRound(int round)
+{
+    m_shownRound = round;
+    m_nowRound->setText(round == 0 ? tr("1Ｒ") : tr("%1R").arg(round));
+}
+
+void Spar::showRounds(const QString &rounds)
+{
+    m_shownRounds = rounds;
+    m_lblKaisen->setText(tr("%1回戦").arg(rounds));
+}
+
+void Spar::showSparStrength(int side, const QString &strength)
+{
+    m_shownSparStrength[side] = strength;
+    m_sparHP[side]->setText(side == 0 ? tr("自分の体力：%1").arg(strength)
+                                      : tr("相手の体力：%1").arg(strength));
+}
+
+void Spar::showEnemyName(const Cell &name)
+{
+    m_shownEnemyName = name;
+    m_enName->setText(rosterText(name));
+    // The opponent's name label sizes itself to its text.
+    placeTwips(m_enName, 4920, 4560, pixelsToTwips(m_enName->sizeHint().width()), 495);
+}
+
+void Spar::showRestCall(bool rest)
+{
+    m_restCall = rest;
+    m_wakeUp->setText(rest ? tr("休め！") : tr("立て！"));
+}
+
+void Spar::showGuardCaption(bool guarding)
+{
+    m_guardCaptionWide = guarding;
+    m_guardCaption->setText(guarding ? tr("ガード中") : tr("ガード"));
+    const QRect place = guarding ? WideGuardCaptionPlace : GuardCaptionPlace;
+    placeTwips(m_guardCaption, place.left(), place.top(), place.width(), place.height());
+}
