@@ -2,6 +2,634 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>BoxerCard</name>
+    <message>
+        <source>%1勝%2敗%3分</source>
+        <translation>%1W %2L %3D</translation>
+    </message>
+</context>
+<context>
+    <name>BoxerCardForm</name>
+    <message>
+        <source>出身地：</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>体力：</source>
+        <translation>Str:</translation>
+    </message>
+    <message>
+        <source>パンチ力：</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>瞬発力：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>根性：</source>
+        <translation>Guts:</translation>
+    </message>
+    <message>
+        <source>ステータス</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>次の対戦相手</source>
+        <translation>Next Opponent</translation>
+    </message>
+</context>
+<context>
+    <name>FightRecord</name>
+    <message>
+        <source>対戦No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>ボクサー名</source>
+        <translation>Boxer</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>%1RKO勝ち</source>
+        <translation>KO win, R%1</translation>
+    </message>
+    <message>
+        <source>判定勝ち</source>
+        <translation>Points win</translation>
+    </message>
+    <message>
+        <source>%1RKO負け</source>
+        <translation>KO loss, R%1</translation>
+    </message>
+    <message>
+        <source>判定負け</source>
+        <translation>Points loss</translation>
+    </message>
+    <message>
+        <source>ドロー</source>
+        <translation>Draw</translation>
+    </message>
+</context>
+<context>
+    <name>MainCommand</name>
+    <message>
+        <source>体力：</source>
+        <translation>Str:</translation>
+    </message>
+    <message>
+        <source>パンチ力：</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>瞬発力：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>根性：</source>
+        <translation>Guts:</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>システム</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>サンドバック</source>
+        <translation>Sandbag</translation>
+    </message>
+    <message>
+        <source>パンチングボール</source>
+        <translation>Punching Ball</translation>
+    </message>
+    <message>
+        <source>スパーリング</source>
+        <translation>Sparring</translation>
+    </message>
+    <message>
+        <source>休息</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>次の対戦相手</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>自分のステータス</source>
+        <translation>My Status</translation>
+    </message>
+    <message>
+        <source>戦績</source>
+        <translation>Bouts</translation>
+    </message>
+    <message>
+        <source>成長記録</source>
+        <translation>Growth</translation>
+    </message>
+    <message>
+        <source>新規セーブ</source>
+        <translation>Save New</translation>
+    </message>
+    <message>
+        <source>上書きセーブ</source>
+        <translation>Save Over</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｰﾀを開く(&amp;O)</source>
+        <translation>&amp;Open Data</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save Over</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>設定(&amp;T)...</source>
+        <translation>Se&amp;ttings...</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>ﾄﾋﾟｯｸの検索(&amp;S)...</source>
+        <translation>&amp;Search Topics...</translation>
+    </message>
+    <message>
+        <source>プレイ記録のフォルダを開く(&amp;R)</source>
+        <translation>Open the Session &amp;Records Folder</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>戦績：%1勝%2敗%3分</source>
+        <translation>Record: %1W %2L %3D</translation>
+    </message>
+    <message>
+        <source>%1日目</source>
+        <translation>Day %1</translation>
+    </message>
+    <message>
+        <source>次の試合まであと：%1日</source>
+        <translation>Days to bout: %1</translation>
+    </message>
+    <message>
+        <source>ゆっくり休憩して体を休めた。<byte value="xd"/>
+(%1ポイント体力が回復した。)</source>
+        <translation>You took it easy and rested.<byte value="xd"/>
+(%1 points of Strength came back.)</translation>
+    </message>
+    <message>
+        <source>会長「さあ、試合の日だ！ベストを尽くせよ！」</source>
+        <translation>Chairman: &quot;It&apos;s fight day! Give it your best!&quot;</translation>
+    </message>
+    <message>
+        <source>会長「次の試合相手は%1。試合はあと%2日後だ！」</source>
+        <translation>Chairman: &quot;Your next opponent is %1. The bout is in %2 days!&quot;</translation>
+    </message>
+    <message>
+        <source>ファイルが選択されていません。<byte value="xd"/>
+先に新規セーブをしてください。</source>
+        <translation>No file is chosen.<byte value="xd"/>
+Use Save New first.</translation>
+    </message>
+    <message>
+        <source>「%1」に上書きセーブしました。</source>
+        <translation>Saved over &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>終了しますか？</source>
+        <translation>Quit the game?</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>お疲れさまでした。</source>
+        <translation>Thanks for playing.</translation>
+    </message>
+</context>
+<context>
+    <name>MyStatus</name>
+    <message>
+        <source>サンドバックの練習結果</source>
+        <translation>Sandbag results</translation>
+    </message>
+    <message>
+        <source>パンチングボールの練習結果</source>
+        <translation>Punching Ball results</translation>
+    </message>
+    <message>
+        <source>ヒット：</source>
+        <translation>Hits:</translation>
+    </message>
+    <message>
+        <source>ミス：</source>
+        <translation>Miss:</translation>
+    </message>
+</context>
+<context>
+    <name>NextEnemyData</name>
+    <message>
+        <source>会長からの情報</source>
+        <translation>From the Chairman</translation>
+    </message>
+</context>
+<context>
+    <name>PunchingBall</name>
+    <message>
+        <source>瞬発力が%1上がった</source>
+        <translation>Speed went up by %1</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>ノーランカー</source>
+        <translation>Unranked</translation>
+    </message>
+    <message>
+        <source>タイガー銀川</source>
+        <translation>Tiger Ginkawa</translation>
+    </message>
+    <message>
+        <source>石川県</source>
+        <translation>Ishikawa</translation>
+    </message>
+    <message>
+        <source>駆け出しのボクサー。これといって特徴はなく、負けも続いているので引退も考えている。</source>
+        <translation>A boxer just starting out. Nothing stands out about him, and after loss upon loss he is thinking of retiring.</translation>
+    </message>
+    <message>
+        <source>日本ランキング１０位</source>
+        <translation>Japan No. 10</translation>
+    </message>
+    <message>
+        <source>森下圭吾</source>
+        <translation>Keigo Morishita</translation>
+    </message>
+    <message>
+        <source>静岡県</source>
+        <translation>Shizuoka</translation>
+    </message>
+    <message>
+        <source>自分よりも強い相手が苦手で、弱い相手に強いのでランキングを上がれないでいる。</source>
+        <translation>Strong against weaker men but poor against stronger ones, so he cannot climb the rankings.</translation>
+    </message>
+    <message>
+        <source>日本ランキング６位</source>
+        <translation>Japan No. 6</translation>
+    </message>
+    <message>
+        <source>加藤翔</source>
+        <translation>Sho Kato</translation>
+    </message>
+    <message>
+        <source>福岡県</source>
+        <translation>Fukuoka</translation>
+    </message>
+    <message>
+        <source>勝負所で力を発揮できず、スランプ気味に陥っている。</source>
+        <translation>He cannot deliver when it counts and has fallen into something of a slump.</translation>
+    </message>
+    <message>
+        <source>日本ランキング４位</source>
+        <translation>Japan No. 4</translation>
+    </message>
+    <message>
+        <source>高城正晴</source>
+        <translation>Masaharu Takagi</translation>
+    </message>
+    <message>
+        <source>鹿児島県</source>
+        <translation>Kagoshima</translation>
+    </message>
+    <message>
+        <source>もう一度日本チャンピョンに返り咲こうと躍起になっている。</source>
+        <translation>He is desperate to become Japan Champion once again.</translation>
+    </message>
+    <message>
+        <source>日本ランキング１位</source>
+        <translation>Japan No. 1</translation>
+    </message>
+    <message>
+        <source>岩田浩二</source>
+        <translation>Koji Iwata</translation>
+    </message>
+    <message>
+        <source>愛知県</source>
+        <translation>Aichi</translation>
+    </message>
+    <message>
+        <source>運を味方に付けてチャンピョンになれた新米チャンピョン。防衛回数は１回</source>
+        <translation>A new champion who won the title with luck on his side. One defence so far.</translation>
+    </message>
+    <message>
+        <source>日本チャンピョン</source>
+        <translation>Japan Champion</translation>
+    </message>
+    <message>
+        <source>朴東昇</source>
+        <translation>Park Dong-seung</translation>
+    </message>
+    <message>
+        <source>ソウル</source>
+        <translation>Seoul</translation>
+    </message>
+    <message>
+        <source>韓国の星といわれたベテランボクサー。力がないぶんテクニックで相手を圧倒する。</source>
+        <translation>A veteran once called the star of Korea. What he lacks in power he makes up for with technique.</translation>
+    </message>
+    <message>
+        <source>ＯＰＢＦ９位</source>
+        <translation>OPBF No. 9</translation>
+    </message>
+    <message>
+        <source>野尻英明</source>
+        <translation>Hideaki Nojiri</translation>
+    </message>
+    <message>
+        <source>島根県</source>
+        <translation>Shimane</translation>
+    </message>
+    <message>
+        <source>元日本チャンピョン。東洋太平洋で花を咲かそうとしているがいまひとつ。</source>
+        <translation>A former Japan Champion. He wants to make his name in the OPBF but has not quite managed it.</translation>
+    </message>
+    <message>
+        <source>ＯＰＢＦ５位</source>
+        <translation>OPBF No. 5</translation>
+    </message>
+    <message>
+        <source>プラサート・ウォン</source>
+        <translation>Prasert Wong</translation>
+    </message>
+    <message>
+        <source>タイ</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>ムエタイから転向してきたボクサー。打たれ強さを武器としている。</source>
+        <translation>He came over from Muay Thai. His weapon is that he can take a punch.</translation>
+    </message>
+    <message>
+        <source>ＯＰＢＦ３位</source>
+        <translation>OPBF No. 3</translation>
+    </message>
+    <message>
+        <source>趙剛烈</source>
+        <translation>Zhao Ganglie</translation>
+    </message>
+    <message>
+        <source>北京</source>
+        <translation>Beijing</translation>
+    </message>
+    <message>
+        <source>ＯＰＢＦのタイトルに何回も挑戦しているが、あとちょっとのところでどうしてもなれないでいる。</source>
+        <translation>He has challenged for the OPBF title many times, but it always slips away at the very last.</translation>
+    </message>
+    <message>
+        <source>ＯＰＢＦ１位</source>
+        <translation>OPBF No. 1</translation>
+    </message>
+    <message>
+        <source>松永俊介</source>
+        <translation>Shunsuke Matsunaga</translation>
+    </message>
+    <message>
+        <source>岐阜県</source>
+        <translation>Gifu</translation>
+    </message>
+    <message>
+        <source>４年も防衛し続けている長期政権チャンピョン。オールンドなボクサータイプ。</source>
+        <translation>A long-reigning champion, unbeaten in defences for four years. An all-round boxer.</translation>
+    </message>
+    <message>
+        <source>ＯＰＢＦチャンピョン</source>
+        <translation>OPBF Champion</translation>
+    </message>
+    <message>
+        <source>諸葛文元</source>
+        <translation>Zhuge Wenyuan</translation>
+    </message>
+    <message>
+        <source>洛陽</source>
+        <translation>Luoyang</translation>
+    </message>
+    <message>
+        <source>中国の英雄といわれた名ボクサー。華麗なステップで相手を翻弄する。</source>
+        <translation>A great boxer called the hero of China. His graceful footwork leaves opponents lost.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣ８位</source>
+        <translation>WBC No. 8</translation>
+    </message>
+    <message>
+        <source>マイク・ストーン</source>
+        <translation>Mike Stone</translation>
+    </message>
+    <message>
+        <source>ワシントンDC</source>
+        <translation>Washington</translation>
+    </message>
+    <message>
+        <source>上を目指しているが、世界ランカーの厚い層に阻まれていて思うようにいかないでいる。</source>
+        <translation>He aims for the top, but the crowd of world-ranked boxers keeps holding him back.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣ６位</source>
+        <translation>WBC No. 6</translation>
+    </message>
+    <message>
+        <source>ダリル・ヘイズ</source>
+        <translation>Darryl Hayes</translation>
+    </message>
+    <message>
+        <source>ニューヨーク</source>
+        <translation>New York</translation>
+    </message>
+    <message>
+        <source>アメリカの天才ボクサー。ヒットアンドアウェイのアウトボクサー。</source>
+        <translation>An American boxing genius. An out-boxer who hits and gets away.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣ４位</source>
+        <translation>WBC No. 4</translation>
+    </message>
+    <message>
+        <source>陳志豪</source>
+        <translation>Chan Chi-ho</translation>
+    </message>
+    <message>
+        <source>サンフランシスコ</source>
+        <translation>San Francisco</translation>
+    </message>
+    <message>
+        <source>連打を武器とするチャイニーズタウン育ちの香港人ボクサー。</source>
+        <translation>A Hong Kong boxer raised in Chinatown whose weapon is the combination.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣ３位</source>
+        <translation>WBC No. 3</translation>
+    </message>
+    <message>
+        <source>宮坂剣一</source>
+        <translation>Kenichi Miyasaka</translation>
+    </message>
+    <message>
+        <source>京都府</source>
+        <translation>Kyoto</translation>
+    </message>
+    <message>
+        <source>鋭いストレートは日本刀のようだと記者から騒がれている日本人ボクサー。</source>
+        <translation>A Japanese boxer whose sharp straight the press likens to a samurai sword.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣ２位</source>
+        <translation>WBC No. 2</translation>
+    </message>
+    <message>
+        <source>ハンス・ベルガー</source>
+        <translation>Hans Berger</translation>
+    </message>
+    <message>
+        <source>ドイツ</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>唯一敗北した相手であるサラサールに対抗意識を燃やしているサウスポーボクサー。</source>
+        <translation>A southpaw burning to get even with Salazar, the only man who ever beat him.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣ１位</source>
+        <translation>WBC No. 1</translation>
+    </message>
+    <message>
+        <source>ミゲル・サラサール</source>
+        <translation>Miguel Salazar</translation>
+    </message>
+    <message>
+        <source>メキシコ</source>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>１０年間世界チャンピョンの座にありながら、いまだ無敗を誇る超天才ボクサー。</source>
+        <translation>A boxing genius, world champion for ten years and still unbeaten.</translation>
+    </message>
+    <message>
+        <source>ＷＢＣチャンピョン</source>
+        <translation>WBC Champion</translation>
+    </message>
+</context>
+<context>
+    <name>SandBag</name>
+    <message>
+        <source>左フック</source>
+        <translation>L Hook</translation>
+    </message>
+    <message>
+        <source>左ストレート</source>
+        <translation>L Straight</translation>
+    </message>
+    <message>
+        <source>ジャブ</source>
+        <translation>Jab</translation>
+    </message>
+    <message>
+        <source>右ストレート</source>
+        <translation>R Straight</translation>
+    </message>
+    <message>
+        <source>右フック</source>
+        <translation>R Hook</translation>
+    </message>
+    <message>
+        <source>パンチ力が%1上がった</source>
+        <translation>Power went up by %1</translation>
+    </message>
+</context>
+<context>
+    <name>Senseki</name>
+    <message>
+        <source>戦績</source>
+        <comment>window title</comment>
+        <translation>Fight Record</translation>
+    </message>
+    <message>
+        <source>戦績</source>
+        <translation>Record</translation>
+    </message>
+</context>
+<context>
+    <name>Setsumei</name>
+    <message>
+        <source>チュートリアル</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>会長の説明</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>次回からこの説明を表示しない</source>
+        <translation>Don&apos;t show this again</translation>
+    </message>
+    <message>
+        <source>サンドバッグのある位置にパンチするのだ！真ん中にあるときはジャブ！揺れて左に動いたら左ストレート！さらに左に動いたら左フックじゃ！！さあ、コツをつかむためにとにかくやってみるのじゃ！</source>
+        <translation>Punch where the sandbag hangs! In the middle, a Jab! When it swings to the left, a Left Straight! Further left, a Left Hook!! Now, just have a go and get the knack of it!</translation>
+    </message>
+    <message>
+        <source>まずは一発パンチを当てるのじゃ！そうするとパンチングボールが動くから、ボールが真ん中に来たときに合わせてパンチするのじゃ！パンチングボールはどんどん速くなってくから動体視力のいい練習になるぞい。さあ、コツをつかむためにとにかくやってみるのじゃ！</source>
+        <translation>First land one punch! That sets the punching ball moving, so punch just as the ball comes to the middle! It gets faster and faster, so it trains your eye for a moving target. Now, just have a go and get the knack of it!</translation>
+    </message>
+    <message>
+        <source>相手のガードが空いているところにパンチを叩き込め！！ガードされると与えるダメージが一気に低くなるから気を付けるのじゃ！逆にこっちもガードしなければならない！普段は「ガード」にマウスカーソルを置いて相手の攻撃をガードするのじゃ！ガードしてる間はガードサークルが青色になるぞい。逆にガードしてないときは赤くなってるから要注意じゃ！<byte value="xd"/>
+もしダウンしてしまったらカウントが１０になる前に「立つ！」ボタンを連打しまくるのじゃ！まあスパーリングだからそんなに気負うこともない。とにかくコツをつかむのが大事じゃ！</source>
+        <translation>Hammer your punches in where his guard is open!! A guarded punch does far less damage, so watch out! And you must guard too! Most of the time, keep the mouse cursor on &quot;Guard&quot; to block his attacks! While you guard, the guard circle turns blue. When you are not guarding it is red, so take care!<byte value="xd"/>
+If you are knocked down, hit the &quot;Get up!&quot; button again and again before the count reaches 10! It is only sparring, so no need to be tense. What matters is getting the knack of it!</translation>
+    </message>
+    <message>
+        <source>ついに試合じゃ！基本はスパーリングと変わらないが、１ラウンドじゃ終わらないから集中力と精神力が必要じゃ！今までの練習の成果を出してがんばれ！！</source>
+        <translation>Your bout at last! It is like sparring, but it lasts more than one round, so you need focus and a strong will! Show what your training has given you and fight hard!!</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>自動 (デスクトップに合わせる)</source>
@@ -62,6 +690,180 @@
     <message>
         <source>%1 (画面に収まりません)</source>
         <translation>%1 (too large)</translation>
+    </message>
+</context>
+<context>
+    <name>Spar</name>
+    <message>
+        <source>TKO負けした</source>
+        <translation>You lost by TKO.</translation>
+    </message>
+    <message>
+        <source>会長「よっしゃ！よくやった！！！！」</source>
+        <translation>Chairman: &quot;Yes! Well done!!!!&quot;</translation>
+    </message>
+    <message>
+        <source>会長「この勢いで勝ち続けるぞっ！！」</source>
+        <translation>Chairman: &quot;Keep it up and keep on winning!!&quot;</translation>
+    </message>
+    <message>
+        <source>会長「すまないが、おまえの戦績じゃあこれ以上はムリだ・・・。」</source>
+        <translation>Chairman: &quot;Sorry, but with your record this is as far as you go...&quot;</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>会長「次こそは絶対リベンジするぞ！」</source>
+        <translation>Chairman: &quot;Next time we get our revenge, no doubt!&quot;</translation>
+    </message>
+    <message>
+        <source>会長「また明日から練習だな・・・。」</source>
+        <translation>Chairman: &quot;Back to training tomorrow, then...&quot;</translation>
+    </message>
+    <message>
+        <source>会長「次こそは白黒ハッキリ付けるぞ！」</source>
+        <translation>Chairman: &quot;Next time we settle it once and for all!&quot;</translation>
+    </message>
+    <message>
+        <source>根性が4上がった<byte value="xd"/>
+最大体力が8上がった</source>
+        <translation>Guts went up by 4<byte value="xd"/>
+Max Strength went up by 8</translation>
+    </message>
+    <message>
+        <source>根性が2上がった<byte value="xd"/>
+最大体力が4上がった</source>
+        <translation>Guts went up by 2<byte value="xd"/>
+Max Strength went up by 4</translation>
+    </message>
+    <message>
+        <source>練習の成果がでなかった・・・</source>
+        <translation>The training did not pay off...</translation>
+    </message>
+    <message>
+        <source>練習中に力つきて救急車で運ばれた・・・。</source>
+        <translation>You collapsed in training and were taken away by ambulance...</translation>
+    </message>
+    <message>
+        <source>二日後・・・</source>
+        <translation>Two days later...</translation>
+    </message>
+    <message>
+        <source>会長「よっしゃ！よく立った！！」</source>
+        <translation>Chairman: &quot;Yes! You got up!!&quot;</translation>
+    </message>
+    <message>
+        <source>会長「よく戦った！さあ、判定だ・・・」</source>
+        <translation>Chairman: &quot;You fought well! Now for the decision...&quot;</translation>
+    </message>
+    <message>
+        <source>レフリー「%1の勝ち！」</source>
+        <translation>Referee: &quot;%1 wins!&quot;</translation>
+    </message>
+    <message>
+        <source>レフリー「ドロー！」</source>
+        <translation>Referee: &quot;A draw!&quot;</translation>
+    </message>
+    <message>
+        <source>左ストレート</source>
+        <translation>L Straight</translation>
+    </message>
+    <message>
+        <source>左ボディー</source>
+        <translation>L Body</translation>
+    </message>
+    <message>
+        <source>右ストレート</source>
+        <translation>R Straight</translation>
+    </message>
+    <message>
+        <source>右ボディー</source>
+        <translation>R Body</translation>
+    </message>
+    <message>
+        <source>ガード (Space)</source>
+        <translation>Guard (Space)</translation>
+    </message>
+    <message>
+        <source>体力：</source>
+        <translation>Str:</translation>
+    </message>
+    <message>
+        <source>自分の体力:</source>
+        <translation>You:</translation>
+    </message>
+    <message>
+        <source>相手の体力: </source>
+        <translation>Partner:</translation>
+    </message>
+    <message>
+        <source>1Ｒ</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>%1R</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>%1回戦</source>
+        <translation>%1 Rds</translation>
+    </message>
+    <message>
+        <source>自分の体力：%1</source>
+        <translation>You: %1</translation>
+    </message>
+    <message>
+        <source>相手の体力：%1</source>
+        <translation>Partner: %1</translation>
+    </message>
+    <message>
+        <source>休め！</source>
+        <translation>Rest!</translation>
+    </message>
+    <message>
+        <source>立て！</source>
+        <translation>Get up!</translation>
+    </message>
+    <message>
+        <source>ガード中</source>
+        <translation>Guard!</translation>
+    </message>
+    <message>
+        <source>ガード</source>
+        <translation>Guard</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>サンドバッグ</source>
+        <translation>Sandbag</translation>
+    </message>
+    <message>
+        <source>体力：%1</source>
+        <translation>Str: %1</translation>
+    </message>
+    <message>
+        <source>HIT数：%1</source>
+        <translation>Hits: %1</translation>
+    </message>
+    <message>
+        <source>ミス：%1</source>
+        <translation>Miss: %1</translation>
+    </message>
+    <message>
+        <source>練習中に力つきて救急車で運ばれた・・・。</source>
+        <translation>You collapsed in training and were taken away by ambulance...</translation>
+    </message>
+    <message>
+        <source>二日後・・・</source>
+        <translation>Two days later...</translation>
+    </message>
+    <message>
+        <source>練習の成果がでなかった・・・</source>
+        <translation>The training did not pay off...</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 namespace {
 constexpr int ClientWidth = 5415;
 constexpr int ClientHeight = 4920;
+constexpr double NamePointSize = 15.75;
 
 void setTextColour(QLabel *label, quint32 bgr)
 {
@@ -43,7 +44,7 @@ BoxerCardForm::BoxerCardForm(Game &game, const QString &name, const QString &cap
     placeTwips(frame, 120, 600, 5175, 1935);
 
     m_name = addLabel(QStringLiteral("lblEnemyName"), {}, 240, 720, 3000, 375);
-    m_name->setFont(gothicFont(15.75));
+    m_name->setFont(gothicFont(NamePointSize));
     setTextColour(m_name, 0xFF0000);
     m_record = addLabel(QStringLiteral("Senseki"), {}, 3240, 720, 1935, 375);
     m_record->setFont(gothicFont(12));
@@ -131,6 +132,9 @@ void BoxerCardForm::showOver(QWidget &opener)
 void BoxerCardForm::showCard(const BoxerCard &card)
 {
     m_name->setText(card.name);
+    // A long name (a romanised one) is set smaller to show whole.
+    m_name->setFont(gothicFont(NamePointSize));
+    m_name->shrinkToFit();
     m_ranking->setText(card.ranking);
     m_birth->setText(card.birthplace);
     m_status[0]->setText(card.strength);

@@ -50,7 +50,7 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_birthCaption = nullptr;
     QLabel *m_captions[4] = {};
-    QLabel *m_name = nullptr;
+    GameLabel *m_name = nullptr;
     QLabel *m_ranking = nullptr;
     QLabel *m_birth = nullptr;
     QLabel *m_record = nullptr;

@@ -16,12 +16,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
 constexpr int ClientWidth = 5115;
 constexpr int ClientHeight = 4860;
 constexpr int ColumnWidths[3] = {1200, 2000, 1500};
+constexpr double SmallestPointSize = 7;
+
+// A text longer than its column (a romanised name) is set smaller to show whole.
+void fitCell(QTableWidgetItem &cell, const QFont &font, int width)
+{
+    QFont fitted = font;
+    const double scale = ScreenScale::factor();
+    while (fitted.pointSizeF() > SmallestPointSize * scale &&
+           QFontMetricsF(fitted).horizontalAdvance(cell.text()) > width)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25 * scale);
+    if (fitted != font)
+        cell.setFont(fitted);
+}
 } // namespace
 
 Senseki::Senseki(Game &game) : m_game(game)
@@ -99,6 +113,8 @@ void Senseki::subOriginal()
     m_grid->setHorizontalHeaderLabels(FightRecord::header());
 
     const QBrush fixedColour = m_grid->horizontalHeader()->palette().brush(QPalette::Button);
+    // The room the grid leaves a text: its column less the margin at each side.
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1);
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < 3; ++column) {
             auto *cell = new QTableWidgetItem(rows[row][column]);
@@ -106,6 +122,7 @@ void Senseki::subOriginal()
                 cell->setBackground(fixedColour);
                 cell->setTextAlignment(Qt::AlignCenter);
             }
+            fitCell(*cell, m_grid->font(), m_grid->columnWidth(column) - margins);
             m_grid->setItem(row, column, cell);
         }
     }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Game;
+class GameLabel;
 class KeyBindings;
 class LineWidget;
 class QLabel;
@@ -229,7 +230,11 @@ private:
     QLabel *m_myName = nullptr;
     ShapeWidget *m_myHPMax = nullptr;
     ShapeWidget *m_myHPNow = nullptr;
-    QLabel *m_enName = nullptr;
+    static constexpr int ClientWidth = 8385;
+    static constexpr int EnemyNameLeft = 4920;
+    static constexpr double EnemyNamePointSize = 18;
+    GameLabel *m_enName = nullptr;
+    QLabel *m_versus = nullptr;
     ShapeWidget *m_enHPMax = nullptr;
     ShapeWidget *m_enHPNow = nullptr;
 };

@@ -18,7 +18,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int ClientWidth = 8385;
 constexpr int ClientHeight = 5985;
 // The design window is 90 twips wider than its client area (8475 against 8385).
 constexpr int WindowFrame = 90;
@@ -246,11 +245,14 @@ void Spar::buildPanel()
     m_myHPNow = addShape(this, ShapeWidget::Kind::Rectangle, QStringLiteral("MyHPNow"), Blue, 5520, 2760, 0, 255);
     m_myHPNow->setBorder(vbColor(Blue));
 
-    QLabel *versus = addLabel(this, QStringLiteral("Label4"), QStringLiteral("VS"), 48);
-    placeTwips(versus, 5520, 3360, 1245, 960);
+    m_versus = addLabel(this, QStringLiteral("Label4"), QStringLiteral("VS"), 48);
+    placeTwips(m_versus, 5520, 3360, 1245, 960);
 
-    m_enName = addLabel(this, QStringLiteral("EnName"), {}, 18);
-    placeTwips(m_enName, 4920, 4560, 0, 495);
+    m_enName = new GameLabel(this);
+    m_enName->setObjectName(QStringLiteral("EnName"));
+    m_enName->setFont(gothicFont(EnemyNamePointSize));
+    m_enName->setAttribute(Qt::WA_NoMousePropagation);
+    placeTwips(m_enName, EnemyNameLeft, 4560, 0, 495);
 
     m_strengthCaptions[1] = addLabel(this, QStringLiteral("Label2"), {}, 9);
     placeTwips(m_strengthCaptions[1], 4800, 5160, 735, 255);

@@ -50,3 +50,10 @@ void setLatinFaceFirst(bool latinFirst)
         widget->setFont(font);
     }
 }
+
+void keepGothicFace(QWidget &widget)
+{
+    QFont font = widget.font();
+    font.setFamilies(gothicFamilies());
+    widget.setFont(font);
+}

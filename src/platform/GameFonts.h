@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 // The faces the game's texts are drawn in: its Japanese Gothic, with a Latin face first while
 // the game speaks English (the Gothic still draws what the Latin face has no glyph for, such
 // as a boxer's Japanese name).
@@ -11,3 +13,7 @@ QStringList gameFontFamilies();
 // Puts the Latin face first or takes it away, and gives every window and control whose font
 // is the game's the new families at once, at the sizes and weights they have.
 void setLatinFaceFirst(bool latinFirst);
+// Gives a control the Gothic alone, whatever the language: the clocks and the big figures of
+// the screens keep the face they were designed in, where the wider Latin face would not fit.
+// A control retranslating calls it again, since a new language gives every control its face.
+void keepGothicFace(QWidget &widget);

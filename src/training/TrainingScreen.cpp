@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "hub/MainCommand.h"
 #include "platform/ColourButton.h"
+#include "platform/GameFonts.h"
 #include "platform/GameLabel.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
@@ -60,6 +61,8 @@ TrainingScreen::TrainingScreen(Game &game, const QString &name, const char *capt
 void TrainingScreen::retranslate()
 {
     setWindowTitle(tr(m_caption));
+    // The clock keeps the Gothic, in which its figures fit their box.
+    keepGothicFace(*m_timerWatch);
     if (m_shownStrength) m_myHp->setText(tr("体力：%1").arg(*m_shownStrength));
     m_hitNum->setText(tr("HIT数：%1").arg(m_shownHits));
     m_missHit->setText(tr("ミス：%1").arg(m_shownMisses));
