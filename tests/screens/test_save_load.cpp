@@ -7,8 +7,12 @@
 #include "files/loadFile.h"
 #include "files/saveFile.h"
 #include "hub/MainCommand.h"
+#include "info/Senseki.h"
+#include "match/Spar.h"
 #include "platform/GameLabel.h"
+#include "platform/LanguageSwitch.h"
 #include "title/frmMain.h"
+#include "training/Setsumei.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStorageInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -61,6 +66,15 @@ QByteArray goldenNewCareer()
 {
     return contents(QFINDTESTDATA("../scenarios/saves/new_career.sav"));
 }
+
+// Puts a language in force for as long as it lives; the tests go on in Japanese.
+struct LanguageInForce
+{
+    explicit LanguageInForce(UiLanguage language) { LanguageSwitch::apply(language); }
+    ~LanguageInForce() { LanguageSwitch::apply(UiLanguage::Japanese); }
+    LanguageInForce(const LanguageInForce &) = delete;
+    LanguageInForce &operator=(const LanguageInForce &) = delete;
+};
 
 QByteArray badChecksum()
 {
@@ -465,6 +479,52 @@ private slots:
         QVERIFY(!career.loadDialog().isVisible());
         QVERIFY(career.hub().isVisible());
         QVERIFY(career.hub().isEnabled());
+    }
+
+    // The save keeps the roster's Japanese whatever the language shown: a career won and saved
+    // in English is the same file as in Japanese, and each language shows it in its own words.
+    void aSaveIsTheSameFileInEitherLanguage()
+    {
+        Career career;
+        {
+            LanguageInForce english(UiLanguage::English);
+            career.fixture.state().varNextDate = 1;
+            career.hub().subOriginal();
+            click(career.fixture.game->instructions(), "Command1");
+            Spar &spar = career.fixture.game->spar();
+            spar.varWinLose = 1;
+            spar.subEnd();
+            career.saveAs(QStringLiteral("english"));
+        }
+        career.saveAs(QStringLiteral("japanese"));
+        const QByteArray saved = contents(career.path(QStringLiteral("english.sav")));
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved, contents(career.path(QStringLiteral("japanese.sav"))));
+
+        struct Shown
+        {
+            UiLanguage language;
+            QString ranking;
+            QString opponent;
+        };
+        for (const Shown &shown : {Shown{UiLanguage::Japanese, QStringLiteral("日本ランキング１０位"),
+                                         QStringLiteral("タイガー銀川")},
+                                   Shown{UiLanguage::English, QStringLiteral("Japan No. 10"),
+                                         QStringLiteral("Tiger Ginkawa")}}) {
+            // A new game starts in the language of its options: the one asked for comes after it.
+            Career loading;
+            LanguageInForce language(shown.language);
+            QVERIFY(put(loading.path(QStringLiteral("won.sav")), saved));
+            loading.chooseFile(QStringLiteral("won.sav"));
+            click(&loading.loadDialog(), "Open");
+            QCOMPARE(labelText(&loading.hub(), "lblRanking"), shown.ranking);
+            QCOMPARE(loading.fixture.state().Chara(CharaTable::PlayerRow, CharaTable::Ranking),
+                     Cell("日本ランキング１０位"));
+            click(&loading.hub(), "cmdSenseki");
+            auto *grid = control<QTableWidget>(&loading.fixture.game->senseki(), "MSFlexGrid1");
+            QCOMPARE(grid->item(0, 1)->text(), shown.opponent);
+            QCOMPARE(loading.fixture.state().varSenseki[1][0], Cell("タイガー銀川"));
+        }
     }
 
     void rejectedFileFromTheHubKeepsTheCareer()
