@@ -118,7 +118,9 @@ void subCharaDataLoad(CharaTable &chara)
 
 QString rosterText(const Cell &cell)
 {
-    const QString text = cell.toText();
-    if (text.isEmpty()) return text;
+    QString text = cell.toText();
+    // An empty cell is no entry of the translation.
+    if (text.isEmpty())
+        return text;
     return QCoreApplication::translate("Roster", text.toUtf8().constData());
 }

@@ -353,7 +353,8 @@ void MainCommand::subOriginal()
     GameState &state = m_game.state();
     advanceCalendar(state);
     subMainHyoji();
-    if (!isFightDay(state)) return;
+    if (!isFightDay(state))
+        return;
     m_game.message(tr("会長「さあ、試合の日だ！ベストを尽くせよ！」"));
     state.varSparMode = SparModeBout;
     startBout();

@@ -116,7 +116,8 @@ void Spar::WakeUp_Click()
                                      state.Chara(player, CharaTable::MaxStrength).toInt());
     }
     showPlayerStrength();
-    if (!m_restCall && state.varWakeUpCount > 20) riseFromCount();
+    if (!m_restCall && state.varWakeUpCount > 20)
+        riseFromCount();
 }
 
 void Spar::riseFromCount()

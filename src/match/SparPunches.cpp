@@ -57,7 +57,8 @@ void Spar::showGuard()
         m_guardCircle->setBorder(vbColor(GuardOutline), GuardOutlineWidth);
     else
         m_guardCircle->setBorder(Qt::black);
-    if (outline != m_guardCaptionWide) showGuardCaption(outline);
+    if (outline != m_guardCaptionWide)
+        showGuardCaption(outline);
 }
 
 bool Spar::isGuarding() const

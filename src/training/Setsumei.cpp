@@ -71,7 +71,8 @@ void Setsumei::retranslate()
 
 void Setsumei::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QWidget::changeEvent(event);
 }
 

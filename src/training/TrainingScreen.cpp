@@ -63,14 +63,16 @@ void TrainingScreen::retranslate()
     setWindowTitle(tr(m_caption));
     // The clock keeps the Gothic, in which its figures fit their box.
     keepGothicFace(*m_timerWatch);
-    if (m_shownStrength) m_myHp->setText(tr("体力：%1").arg(*m_shownStrength));
+    if (m_shownStrength)
+        m_myHp->setText(tr("体力：%1").arg(*m_shownStrength));
     m_hitNum->setText(tr("HIT数：%1").arg(m_shownHits));
     m_missHit->setText(tr("ミス：%1").arg(m_shownMisses));
 }
 
 void TrainingScreen::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QWidget::changeEvent(event);
 }
 

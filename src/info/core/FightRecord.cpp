@@ -27,11 +27,14 @@ QString resultText(int code)
 {
     if (code >= 1 && code <= LastKoWin)
         return QCoreApplication::translate("FightRecord", "%1RKO勝ち").arg(code);
-    if (code == DecisionWin) return QCoreApplication::translate("FightRecord", "判定勝ち");
+    if (code == DecisionWin)
+        return QCoreApplication::translate("FightRecord", "判定勝ち");
     if (code > DecisionWin && code <= LastKoLoss)
         return QCoreApplication::translate("FightRecord", "%1RKO負け").arg(code - DecisionWin);
-    if (code == DecisionLoss) return QCoreApplication::translate("FightRecord", "判定負け");
-    if (code == Draw) return QCoreApplication::translate("FightRecord", "ドロー");
+    if (code == DecisionLoss)
+        return QCoreApplication::translate("FightRecord", "判定負け");
+    if (code == Draw)
+        return QCoreApplication::translate("FightRecord", "ドロー");
     return {};
 }
 
