@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>会長</source>
-        <translation>Chairman</translation>
+        <translation>Boss</translation>
     </message>
     <message>
         <source>今までよく頑張ってきてくれた。お前こそワシの自慢の・・・最高のボクサーじゃ！！！！！ついにワシらの長年の夢が実現したんじゃ。ワシは・・・ワシは・・・（;´Д｀）</source>
@@ -249,7 +249,7 @@ Go all the way to the world title!</translation>
     </message>
     <message>
         <source>既定に戻す</source>
-        <translation>Restore Defaults</translation>
+        <translation>Reset All</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -299,7 +299,7 @@ Go all the way to the world title!</translation>
     </message>
     <message>
         <source>ｼｽﾃﾑ情報(&amp;S)...</source>
-        <translation>&amp;System Info...</translation>
+        <translation>&amp;System Info</translation>
     </message>
     <message>
         <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
