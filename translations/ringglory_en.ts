@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>会長</source>
-        <translation>Chairman</translation>
+        <translation>Boss</translation>
     </message>
     <message>
         <source>今までよく頑張ってきてくれた。お前こそワシの自慢の・・・最高のボクサーじゃ！！！！！ついにワシらの長年の夢が実現したんじゃ。ワシは・・・ワシは・・・（;´Д｀）</source>
@@ -877,7 +877,7 @@ If you are knocked down, hit the &quot;Get up!&quot; button again and again befo
     </message>
     <message>
         <source>既定に戻す</source>
-        <translation>Restore Defaults</translation>
+        <translation>Reset All</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -1101,7 +1101,7 @@ Max Strength went up by 4</translation>
     </message>
     <message>
         <source>ｼｽﾃﾑ情報(&amp;S)...</source>
-        <translation>&amp;System Info...</translation>
+        <translation>&amp;System Info</translation>
     </message>
     <message>
         <source>現時点ではｼｽﾃﾑ情報を使用できません</source>

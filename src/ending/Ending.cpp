@@ -19,6 +19,7 @@ constexpr int ClientHeight = 5835;
 constexpr int GongInterval = 500;
 constexpr int Gongs = 9;
 
+constexpr double BestPointSize = 18;
 constexpr double PlatePointSize = 12;
 constexpr double SpeechPointSize = 9.75;
 
@@ -85,13 +86,11 @@ Ending::Ending(Game &game) : m_game(game), m_gongTimer(game.scheduler(), [this] 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    GameLabel *best = addLabel(this, QStringLiteral("Label1"), 18, true, 360, 240, 5295, 495);
-    best->setText(QStringLiteral("You are the Best in the World !!"));
+    GameLabel *best = addLabel(this, QStringLiteral("Label1"), BestPointSize, true, 360, 240, 5295, 495);
     best->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette bestPalette = best->palette();
     bestPalette.setColor(QPalette::WindowText, vbColor(0x0000C0));
     best->setPalette(bestPalette);
-    best->shrinkToFit();
 
     // The boxes come first so that the plates and the words lie on top of them.
     addSpeechBox(this, QStringLiteral("Shape1"), 240, 1080, 5415, 1455);
@@ -117,6 +116,9 @@ Ending::Ending(Game &game) : m_game(game), m_gongTimer(game.scheduler(), [this] 
 void Ending::retranslate()
 {
     setWindowTitle(tr("祝！世界チャンピョン"));
+    // The same words in both languages, fitted again to the face the language draws them in.
+    setFittedText(*this, QStringLiteral("Label1"), QStringLiteral("You are the Best in the World !!"), BestPointSize,
+                  true);
     setFittedText(*this, QStringLiteral("Label2(0)"), tr("会長"), PlatePointSize, true);
     setFittedText(*this, QStringLiteral("Label3"),
                   tr("今までよく頑張ってきてくれた。お前こそワシの自慢の・・・最高のボクサーじゃ！！！！！"
