@@ -12,6 +12,7 @@
 #include "info/Senseki.h"
 #include "platform/GameLabel.h"
 #include "platform/LineWidget.h"
+#include "platform/NamedText.h"
 #include "platform/ScreenScale.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
@@ -82,38 +83,44 @@ MainCommand::MainCommand(Game &game) : m_game(game)
 
 void MainCommand::retranslate()
 {
-    m_captions[0]->setText(tr("体力："));
-    m_captions[1]->setText(tr("パンチ力："));
-    m_captions[2]->setText(tr("瞬発力："));
-    m_captions[3]->setText(tr("根性："));
-
     m_tabs->setTabText(0, tr("練習"));
     m_tabs->setTabText(1, tr("情報"));
     m_tabs->setTabText(2, tr("システム"));
-    m_commands[0]->setText(tr("サンドバック"));
-    m_commands[1]->setText(tr("パンチングボール"));
-    m_commands[2]->setText(tr("スパーリング"));
-    m_commands[3]->setText(tr("休息"));
-    m_nextEnemyButton->setText(tr("次の対戦相手"));
-    m_myStatusButton->setText(tr("自分のステータス"));
-    m_sensekiButton->setText(tr("戦績"));
-    m_growthButton->setText(tr("成長記録"));
-    m_saveAsButton->setText(tr("新規セーブ"));
-    m_saveButton->setText(tr("上書きセーブ"));
-    m_loadButton->setText(tr("ロード"));
-    m_quitButton->setText(tr("終了"));
-
-    m_fileMenu->setTitle(tr("ﾌｧｲﾙ(&F)"));
-    m_fileOpen->setText(tr("ﾃﾞｰﾀを開く(&O)"));
-    m_fileSave->setText(tr("上書き保存(&S)"));
-    m_fileSaveAs->setText(tr("名前を付けて保存(&A)..."));
-    m_fileSettings->setText(tr("設定(&T)..."));
-    m_fileExit->setText(tr("終了(&X)"));
-    m_helpMenu->setTitle(tr("ﾍﾙﾌﾟ(&H)"));
-    m_helpContents->setText(tr("目次(&C)"));
-    m_helpSearch->setText(tr("ﾄﾋﾟｯｸの検索(&S)..."));
-    m_helpReplayFolder->setText(tr("プレイ記録のフォルダを開く(&R)"));
-    m_helpAbout->setText(tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    const struct
+    {
+        const char *name;
+        QString text;
+    } texts[] = {
+        {"Label6(0)", tr("体力：")},
+        {"Label6(1)", tr("パンチ力：")},
+        {"Label6(2)", tr("瞬発力：")},
+        {"Label6(3)", tr("根性：")},
+        {"cmdCommand(0)", tr("サンドバック")},
+        {"cmdCommand(1)", tr("パンチングボール")},
+        {"cmdCommand(2)", tr("スパーリング")},
+        {"cmdCommand(3)", tr("休息")},
+        {"cmdJohoNextEnemy", tr("次の対戦相手")},
+        {"cmdMyStatus", tr("自分のステータス")},
+        {"cmdSenseki", tr("戦績")},
+        {"cmdGrowth", tr("成長記録")},
+        {"cmdSaveAs", tr("新規セーブ")},
+        {"cmdSave", tr("上書きセーブ")},
+        {"cmdLoad", tr("ロード")},
+        {"cmdSyuryo", tr("終了")},
+        {"mnuFile", tr("ﾌｧｲﾙ(&F)")},
+        {"mnuFileOpen", tr("ﾃﾞｰﾀを開く(&O)")},
+        {"mnuFileSave", tr("上書き保存(&S)")},
+        {"mnuFileSaveAs", tr("名前を付けて保存(&A)...")},
+        {"mnuSettings", tr("設定(&T)...")},
+        {"mnuFileExit", tr("終了(&X)")},
+        {"mnuHelp", tr("ﾍﾙﾌﾟ(&H)")},
+        {"mnuHelpContents", tr("目次(&C)")},
+        {"mnuHelpSearchForHelpOn", tr("ﾄﾋﾟｯｸの検索(&S)...")},
+        {"mnuHelpReplayFolder", tr("プレイ記録のフォルダを開く(&R)")},
+        {"mnuHelpAbout", tr("ﾊﾞｰｼﾞｮﾝ情報(&A)")},
+    };
+    for (const auto &text : texts)
+        setNamedText(*this, QString::fromLatin1(text.name), text.text);
 }
 
 void MainCommand::changeEvent(QEvent *event)
@@ -161,8 +168,7 @@ void MainCommand::buildCard(QWidget *client)
     const QRect captionPlaces[4] = {
         {360, 1080, 720, 255}, {2760, 1080, 1440, 255}, {360, 1455, 1320, 255}, {2760, 1455, 1440, 255}};
     for (int k = 0; k < 4; ++k) {
-        m_captions[k] = addLabel(client, QStringLiteral("Label6(%1)").arg(k), {});
-        placeTwips(m_captions[k], captionPlaces[k].left(), captionPlaces[k].top(), captionPlaces[k].width(),
+        placeTwips(addLabel(client, QStringLiteral("Label6(%1)").arg(k), {}), captionPlaces[k].left(), captionPlaces[k].top(), captionPlaces[k].width(),
                    captionPlaces[k].height());
     }
 
@@ -206,7 +212,6 @@ void MainCommand::buildTabs(QWidget *client)
     for (int n = 0; n < 4; ++n) {
         QPushButton *button = addTabButton(training, QStringLiteral("cmdCommand(%1)").arg(n),
                                            trainingLefts[n], trainingWidths[n]);
-        m_commands[n] = button;
         if (n == 3)
             connect(button, &QPushButton::clicked, this, &MainCommand::rest);
         else
@@ -219,63 +224,59 @@ void MainCommand::buildTabs(QWidget *client)
     m_nextEnemyButton = addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), 120, 1320);
     connect(m_nextEnemyButton, &QPushButton::clicked, this,
             [this] { m_game.nextEnemyData().showOver(*this); });
-    m_myStatusButton = addTabButton(info, QStringLiteral("cmdMyStatus"), 1500, 1620);
-    connect(m_myStatusButton, &QPushButton::clicked, this, [this] { m_game.myStatus().showOver(*this); });
+    connect(addTabButton(info, QStringLiteral("cmdMyStatus"), 1500, 1620), &QPushButton::clicked, this,
+            [this] { m_game.myStatus().showOver(*this); });
     // The record's button ends where the sparring button does, so the fourth button can stand
     // where the rest button does; it reaches a little further to hold its four characters.
-    m_sensekiButton = addTabButton(info, QStringLiteral("cmdSenseki"), 3180, 600);
-    connect(m_sensekiButton, &QPushButton::clicked, this, [this] { m_game.senseki().showOver(*this); });
-    m_growthButton = addTabButton(info, QStringLiteral("cmdGrowth"), 3840, 855);
-    connect(m_growthButton, &QPushButton::clicked, this, [this] { m_game.growth().showOver(*this); });
+    connect(addTabButton(info, QStringLiteral("cmdSenseki"), 3180, 600), &QPushButton::clicked, this,
+            [this] { m_game.senseki().showOver(*this); });
+    connect(addTabButton(info, QStringLiteral("cmdGrowth"), 3840, 855), &QPushButton::clicked, this,
+            [this] { m_game.growth().showOver(*this); });
 
     auto *system = new QWidget;
     system->setObjectName(QStringLiteral("SSTab1(2)"));
     m_tabs->addTab(system, QString());
-    m_saveAsButton = addTabButton(system, QStringLiteral("cmdSaveAs"), 120, 1080);
-    connect(m_saveAsButton, &QPushButton::clicked, this, &MainCommand::openSaveDialog);
-    m_saveButton = addTabButton(system, QStringLiteral("cmdSave"), 1260, 1200);
-    connect(m_saveButton, &QPushButton::clicked, this, &MainCommand::overwriteSave);
-    m_loadButton = addTabButton(system, QStringLiteral("cmdLoad"), 2520, 900);
-    connect(m_loadButton, &QPushButton::clicked, this, &MainCommand::openLoadDialog);
-    m_quitButton = addTabButton(system, QStringLiteral("cmdSyuryo"), 3480, 900);
-    connect(m_quitButton, &QPushButton::clicked, this, &MainCommand::quit);
+    connect(addTabButton(system, QStringLiteral("cmdSaveAs"), 120, 1080), &QPushButton::clicked, this,
+            &MainCommand::openSaveDialog);
+    connect(addTabButton(system, QStringLiteral("cmdSave"), 1260, 1200), &QPushButton::clicked, this,
+            &MainCommand::overwriteSave);
+    connect(addTabButton(system, QStringLiteral("cmdLoad"), 2520, 900), &QPushButton::clicked, this,
+            &MainCommand::openLoadDialog);
+    connect(addTabButton(system, QStringLiteral("cmdSyuryo"), 3480, 900), &QPushButton::clicked, this,
+            &MainCommand::quit);
     m_tabs->setCurrentIndex(0);
 }
 
 void MainCommand::buildMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QString());
-    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    m_fileOpen = m_fileMenu->addAction(QString());
-    m_fileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
-    connect(m_fileOpen, &QAction::triggered, this, &MainCommand::openLoadDialog);
-    m_fileMenu->addSeparator();
-    m_fileSave = m_fileMenu->addAction(QString());
-    m_fileSave->setObjectName(QStringLiteral("mnuFileSave"));
-    connect(m_fileSave, &QAction::triggered, this, &MainCommand::overwriteSave);
-    m_fileSaveAs = m_fileMenu->addAction(QString());
-    m_fileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
-    connect(m_fileSaveAs, &QAction::triggered, this, &MainCommand::openSaveDialog);
-    m_fileMenu->addSeparator();
-    m_fileSettings = m_fileMenu->addAction(QString());
-    m_fileSettings->setObjectName(QStringLiteral("mnuSettings"));
-    connect(m_fileSettings, &QAction::triggered, this, [this] { m_game.openSettings(*this); });
-    m_fileMenu->addSeparator();
-    m_fileExit = m_fileMenu->addAction(QString());
-    m_fileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(m_fileExit, &QAction::triggered, this, &MainCommand::quit);
+    QMenu *file = menuBar()->addMenu(QString());
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *open = file->addAction(QString());
+    open->setObjectName(QStringLiteral("mnuFileOpen"));
+    connect(open, &QAction::triggered, this, &MainCommand::openLoadDialog);
+    file->addSeparator();
+    QAction *save = file->addAction(QString());
+    save->setObjectName(QStringLiteral("mnuFileSave"));
+    connect(save, &QAction::triggered, this, &MainCommand::overwriteSave);
+    QAction *saveAs = file->addAction(QString());
+    saveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
+    connect(saveAs, &QAction::triggered, this, &MainCommand::openSaveDialog);
+    file->addSeparator();
+    QAction *settings = file->addAction(QString());
+    settings->setObjectName(QStringLiteral("mnuSettings"));
+    connect(settings, &QAction::triggered, this, [this] { m_game.openSettings(*this); });
+    file->addSeparator();
+    QAction *exit = file->addAction(QString());
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(exit, &QAction::triggered, this, &MainCommand::quit);
 
-    m_helpMenu = menuBar()->addMenu(QString());
-    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    m_helpContents = m_helpMenu->addAction(QString());
-    m_helpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    m_helpSearch = m_helpMenu->addAction(QString());
-    m_helpSearch->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
-    m_helpReplayFolder = m_helpMenu->addAction(QString());
-    m_helpReplayFolder->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
-    m_helpMenu->addSeparator();
-    m_helpAbout = m_helpMenu->addAction(QString());
-    m_helpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    QMenu *help = menuBar()->addMenu(QString());
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpContents"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
+    help->addSeparator();
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpAbout"));
     connectHelpMenu(m_game, *this);
 }
 

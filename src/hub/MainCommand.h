@@ -6,9 +6,7 @@
 
 class Game;
 class GameLabel;
-class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -60,26 +58,6 @@ private:
     GameLabel *m_ranking = nullptr;
     QLabel *m_warResult = nullptr;
     QLabel *m_status[5] = {};
-    QLabel *m_captions[4] = {};
     QTabWidget *m_tabs = nullptr;
-    QPushButton *m_commands[4] = {};
     QPushButton *m_nextEnemyButton = nullptr;
-    QPushButton *m_myStatusButton = nullptr;
-    QPushButton *m_sensekiButton = nullptr;
-    QPushButton *m_growthButton = nullptr;
-    QPushButton *m_saveAsButton = nullptr;
-    QPushButton *m_saveButton = nullptr;
-    QPushButton *m_loadButton = nullptr;
-    QPushButton *m_quitButton = nullptr;
-    QMenu *m_fileMenu = nullptr;
-    QAction *m_fileOpen = nullptr;
-    QAction *m_fileSave = nullptr;
-    QAction *m_fileSaveAs = nullptr;
-    QAction *m_fileSettings = nullptr;
-    QAction *m_fileExit = nullptr;
-    QMenu *m_helpMenu = nullptr;
-    QAction *m_helpContents = nullptr;
-    QAction *m_helpSearch = nullptr;
-    QAction *m_helpReplayFolder = nullptr;
-    QAction *m_helpAbout = nullptr;
 };
