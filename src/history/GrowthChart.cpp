@@ -1,5 +1,6 @@
 #include "history/GrowthChart.h"
 
+#include "data/Roster.h"
 #include "history/core/HistoryCsv.h"
 #include "info/core/FightRecord.h"
 #include "platform/ScreenScale.h"
@@ -418,7 +419,8 @@ void GrowthChart::drawRankings(QPainter &painter, const Frame &frame) const
         if (band.width() > 24 * frame.unit) {
             painter.setPen(Qt::black);
             painter.drawText(band.adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                             painter.fontMetrics().elidedText(entries[i].ranking, Qt::ElideRight, int(band.width()) - 4));
+                             painter.fontMetrics().elidedText(rosterText(entries[i].ranking), Qt::ElideRight,
+                                                              int(band.width()) - 4));
         }
         i = end + 1;
     }
@@ -476,7 +478,7 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
                 break;
             held = &entry.ranking;
         }
-        return held ? *held : QString();
+        return held ? rosterText(*held) : QString();
     }
     const DayEntry *nearest = nullptr;
     double nearestDistance = (MarkRadius + 3) * place.unit;
@@ -492,7 +494,9 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
     }
     if (!nearest)
         return {};
-    return tr("%1日目　%2　%3").arg(nearest->day).arg(nearest->opponent, FightRecord::resultText(nearest->result));
+    return tr("%1日目　%2　%3")
+        .arg(nearest->day)
+        .arg(rosterText(nearest->opponent), FightRecord::resultText(nearest->result));
 }
 
 bool GrowthChart::event(QEvent *event)

@@ -16,6 +16,7 @@
 #include "hub/MainCommand.h"
 #include "match/Spar.h"
 #include "match/core/MatchRules.h"
+#include "platform/LanguageSwitch.h"
 #include "platform/ScreenScale.h"
 #include "platform/Twips.h"
 #include "training/PunchingBall.h"
@@ -473,9 +474,24 @@ private slots:
             QCOMPARE(picture.pixelColor(0, y), QColor(Qt::white));
     }
 
+    void hoverNamesTheOpponentAndTheTitle_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Japanese") << false
+                                  << QStringList{QStringLiteral("2日目　タイガー銀川　判定負け"),
+                                                 QStringLiteral("ノーランカー")};
+        // The history keeps the roster's Japanese; the chart shows it in the language in force.
+        QTest::newRow("English") << true
+                                 << QStringList{QStringLiteral("Day 2: Tiger Ginkawa, Points loss"),
+                                                QStringLiteral("Unranked")};
+    }
     void hoverNamesTheOpponentAndTheTitle()
     {
+        QFETCH(bool, english);
+        QFETCH(QStringList, expected);
         GameFixture fixture;
+        LanguageSwitch::apply(english ? UiLanguage::English : UiLanguage::Japanese);
         Spar &spar = startFirstBout(fixture);
         spar.varWinLose = WinLoseLoss;
         spar.varHantei = 1;
@@ -491,7 +507,8 @@ private slots:
                 if (!text.isEmpty() && !texts.contains(text))
                     texts.append(text);
             }
-        QCOMPARE(texts, (QStringList{QStringLiteral("2日目　タイガー銀川　判定負け"), QStringLiteral("ノーランカー")}));
+        LanguageSwitch::apply(UiLanguage::Japanese);
+        QCOMPARE(texts, expected);
     }
 
     void closingReturnsToTheOpener_data()
