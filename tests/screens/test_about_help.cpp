@@ -356,12 +356,20 @@ private slots:
         QVERIFY(!help.window());
     }
 
-    // Every link of the shipped manual leads to a page (and a place on it) that exists.
+    // Every link of the shipped manual leads to a page (and a place on it) that exists in the
+    // manual's own language.
+    void shippedManualHasNoBrokenLinks_data()
+    {
+        QTest::addColumn<QString>("language"); // the manual's folder below help/
+        QTest::newRow("ja") << QString();
+        QTest::newRow("en") << QStringLiteral("en/");
+    }
     void shippedManualHasNoBrokenLinks()
     {
-        const QString contents = Help::findPage(Help::pageName(Help::Topic::Contents));
+        QFETCH(QString, language);
+        const QString contents = Help::findPage(language + Help::pageName(Help::Topic::Contents));
         QVERIFY2(!contents.isEmpty(), "the manual is not where the game looks for it");
-        QVERIFY(!Help::findPage(Help::pageName(Help::Topic::KeywordIndex)).isEmpty());
+        QVERIFY(!Help::findPage(language + Help::pageName(Help::Topic::KeywordIndex)).isEmpty());
         const QDir folder = QFileInfo(contents).dir();
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         const QStringList pages = folder.entryList({QStringLiteral("*.html")}, QDir::Files);
