@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ScriptFile.h"
+#include "options/core/OptionText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -41,7 +42,13 @@ CommandLine::CommandLine(const QStringList &arguments)
         QStringLiteral("With --replay: go through the record at once up to the start of its K-th bout and show "
                        "it from there."),
         QStringLiteral("K"));
-    parser.addOptions({help, version, script, record, replay, speed, fromBout});
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Show the game in language L for this run, without keeping it in the settings: ja "
+                       "(Japanese), en (English) or auto (Japanese on a Japanese desktop or one that names no "
+                       "language, English otherwise)."),
+        QStringLiteral("L"));
+    parser.addOptions({help, version, script, record, replay, speed, fromBout, language});
 
     if (!parser.parse(arguments)) {
         m_action = Action::Refuse;
@@ -56,6 +63,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else if (parser.isSet(version)) {
         m_action = Action::ShowVersion;
         m_text = QStringLiteral("ringglory " RINGGLORY_VERSION "\n");
+    } else if (parser.isSet(language) && !takeLanguage(parser.value(language))) {
+        refuse(QStringLiteral("--language needs ja, en or auto, not '%1'.").arg(parser.value(language)));
     } else if (parser.isSet(script) && parser.isSet(replay)) {
         refuse(QStringLiteral("--script and --replay cannot go together."));
     } else if ((parser.isSet(speed) || parser.isSet(fromBout)) && !parser.isSet(replay)) {
@@ -87,6 +96,15 @@ CommandLine::CommandLine(const QStringList &arguments)
     } else {
         m_recordPath = parser.value(record);
     }
+}
+
+bool CommandLine::takeLanguage(const QString &word)
+{
+    GameOptions asked;
+    if (!setOptionText(asked, QStringLiteral("language"), word))
+        return false;
+    m_language = asked.language;
+    return true;
 }
 
 void CommandLine::refuse(const QString &why)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "options/core/GameOptions.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the program was asked to do on its command line. Read before any window exists, so
 // asking for help or the version, or a mistake in the options, needs no display.
@@ -29,6 +32,8 @@ public:
     double speed() const { return m_speed; }
     // The bout of the session a replay is shown from (--from-bout, 1 based); 0 shows it from the start.
     int fromBout() const { return m_fromBout; }
+    // The language asked for this run alone (--language ja|en|auto), or none.
+    std::optional<GameOptions::Language> language() const { return m_language; }
     // The usage for ShowHelp, the version line for ShowVersion, what was wrong for Refuse.
     QString text() const { return m_text; }
 
@@ -40,11 +45,14 @@ public:
 
 private:
     void refuse(const QString &why);
+    // Keeps the language a --language word names; false for a word that names none.
+    bool takeLanguage(const QString &word);
 
     Action m_action = Action::Play;
     QString m_scriptPath;
     QString m_recordPath;
     double m_speed = 1.0;
     int m_fromBout = 0;
+    std::optional<GameOptions::Language> m_language;
     QString m_text;
 };

@@ -14,6 +14,8 @@
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
 #include "options/core/OptionText.h"
+#include "options/core/UiLanguage.h"
+#include "platform/LanguageSwitch.h"
 #include "platform/ScreenScale.h"
 #include "platform/Transcript.h"
 #include "platform/Twips.h"
@@ -62,7 +64,8 @@ template <typename Form> Form &Game::formOnFirstUse(std::unique_ptr<Form> &slot)
     return *slot;
 }
 
-Game::Game(Ports ports) : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings))
+Game::Game(Ports ports)
+    : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings)), m_storedLanguage(m_options.language)
 {
     m_ports.prompter->setClock(&m_scheduler);
     applyOptions();
@@ -84,8 +87,21 @@ void Game::setOptions(const GameOptions &options)
 {
     if (options == m_options)
         return;
+    if (options.language != m_options.language)
+        m_storedLanguage = options.language;
     m_options = options;
-    saveOptions(settings(), m_options);
+    GameOptions stored = m_options;
+    stored.language = m_storedLanguage;
+    saveOptions(settings(), stored);
+    applyOptions();
+    emit optionsChanged();
+}
+
+void Game::setLanguageForThisRun(GameOptions::Language language)
+{
+    if (language == m_options.language)
+        return;
+    m_options.language = language;
     applyOptions();
     emit optionsChanged();
 }
@@ -93,6 +109,7 @@ void Game::setOptions(const GameOptions &options)
 void Game::applyOptions()
 {
     sound().setVolume(m_options.volume, m_options.mute);
+    LanguageSwitch::apply(uiLanguageFor(m_options.language, m_ports.desktopLanguages));
     const double factor = scaleFactor(scaleInForce());
     if (factor == ScreenScale::factor())
         return;

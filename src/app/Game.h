@@ -51,6 +51,9 @@ public:
         std::unique_ptr<Terminator> terminator;
         std::unique_ptr<Help> help;
         std::unique_ptr<SysInfo> sysInfo;
+        // The desktop's user-interface languages, the preferred first; none for the script
+        // driver and the tests, which play in Japanese whatever the desktop says.
+        QStringList desktopLanguages;
     };
 
     explicit Game(Ports ports);
@@ -77,6 +80,9 @@ public:
     // Puts new options in force at once (window scale, sound), keeps them in the settings
     // store for the next start, and announces them (optionsChanged).
     void setOptions(const GameOptions &options);
+    // Puts a language in force for this run alone (--language): the settings store keeps the
+    // player's own choice until the player chooses another.
+    void setLanguageForThisRun(GameOptions::Language language);
     // From now on keeps every window whole on the screen the game is on, or on a screen
     // area of that size (in device-independent pixels) when one is given: a chosen scale
     // at which a window would not fit gives way to the largest that fits. Headless, the
@@ -158,7 +164,7 @@ protected:
 
 private:
     void registerForm(QWidget *form);
-    // Makes the window scale and the sound follow the options in force.
+    // Makes the window scale, the sound and the language follow the options in force.
     void applyOptions();
     // The free area of the screen the game is on, and the frame a window manager puts round
     // a window there (none before a window has been shown).
@@ -175,6 +181,8 @@ private:
     CareerHistory m_history;
     QString m_unreadHistoryFile;
     GameOptions m_options;
+    // The language the settings store keeps, which --language does not change.
+    GameOptions::Language m_storedLanguage = GameOptions::Language::Auto;
     Transcript *m_transcript = nullptr;
     bool m_fitToScreen = false;
     QSize m_fitArea;

@@ -10,6 +10,8 @@
 #include "platform/RecordingSysInfo.h"
 #include "platform/ScriptedPrompter.h"
 
+#include <QLocale>
+
 Game::Ports realPorts()
 {
     Game::Ports ports;
@@ -20,6 +22,7 @@ Game::Ports realPorts()
     ports.terminator = std::make_unique<ProcessTerminator>();
     ports.help = std::make_unique<QtHelp>();
     ports.sysInfo = std::make_unique<QtSysInfo>();
+    ports.desktopLanguages = QLocale::system().uiLanguages();
     return ports;
 }
 

@@ -31,7 +31,7 @@ void tellOnStandardError(const QString &problem)
 }
 
 // A script whose record could not be written whole did not do all it was asked to.
-int runScript(const QByteArray &script, QFile *record)
+int runScript(const QByteArray &script, QFile *record, const CommandLine &commandLine)
 {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
@@ -40,6 +40,8 @@ int runScript(const QByteArray &script, QFile *record)
     bool recordFailed = false;
     {
         ScriptedGame scripted(transcript, record);
+        if (commandLine.language())
+            scripted.game().setLanguageForThisRun(*commandLine.language());
         if (SessionRecorder *recorder = scripted.recorder()) {
             recorder->setProblemListener([&recordFailed](const QString &problem) {
                 tellOnStandardError(problem);
@@ -68,7 +70,7 @@ void tellThePlayer(const QString &problem)
 }
 
 // The game in its windows on the wall clock, every input recorded when there is a record.
-int play(GameApplication &app, QFile *record)
+int play(GameApplication &app, QFile *record, const CommandLine &commandLine)
 {
     Game::Ports ports = realPorts();
     auto prompter = std::make_unique<RecordingPrompter>(std::move(ports.prompter));
@@ -76,6 +78,8 @@ int play(GameApplication &app, QFile *record)
     ports.prompter = std::move(prompter);
     auto &terminator = static_cast<ProcessTerminator &>(*ports.terminator);
     Game game(std::move(ports));
+    if (commandLine.language())
+        game.setLanguageForThisRun(*commandLine.language());
     game.fitWindowsToScreen();
     WallClockDriver driver(game.scheduler());
     app.setBeforeInput([&driver] { driver.catchUp(); });
@@ -150,6 +154,8 @@ int replay(GameApplication &app, const QByteArray &record, const CommandLine &co
     auto &terminator = static_cast<ProcessTerminator &>(*ports.terminator);
     WindowedReplay replay(QString::fromUtf8(record), transcript, std::move(ports), commandLine.speed(),
                           commandLine.fromBout());
+    if (commandLine.language())
+        replay.game().setLanguageForThisRun(*commandLine.language());
     QString error;
     if (!replay.start(&error)) {
         QTextStream(stderr) << "ringglory: cannot replay " << commandLine.scriptPath() << ": " << error
@@ -237,15 +243,15 @@ int main(int argc, char **argv)
     // The title closes itself before the hub appears; the game ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(gothicFont(9, false));
-    applyQtLook(app);
+    applyQtLook();
     if (const QString icon = findGameFile(QStringLiteral("ringglory.png")); !icon.isEmpty())
         QApplication::setWindowIcon(QIcon(icon));
 
     if (scripted)
-        return runScript(script, record.get());
+        return runScript(script, record.get(), commandLine);
     if (replaying)
         return replay(app, script, commandLine);
     if (!record)
         record = openSessionRecord();
-    return play(app, record.get());
+    return play(app, record.get(), commandLine);
 }

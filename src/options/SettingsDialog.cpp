@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int ClientWidth = 5640;
-constexpr int ClientHeight = 3480;
+constexpr int ClientHeight = 3960;
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
@@ -24,20 +24,31 @@ constexpr int ChoiceWidth = 3480;
 constexpr int VolumeWidth = 2880;
 constexpr int RowHeight = 330;
 
+constexpr int ButtonTop = 3300;
+
 // The scales in the order of the scale list.
 constexpr GameOptions::Scale Scales[] = {GameOptions::Scale::Auto, GameOptions::Scale::Percent100,
                                          GameOptions::Scale::Percent150, GameOptions::Scale::Percent200,
                                          GameOptions::Scale::Percent300};
+// The languages in the order of the language list.
+constexpr GameOptions::Language Languages[] = {GameOptions::Language::Auto, GameOptions::Language::Japanese,
+                                               GameOptions::Language::English};
 
 QStringList scaleNames()
 {
-    return {QStringLiteral("自動 (デスクトップに合わせる)"), QStringLiteral("100%"), QStringLiteral("150%"),
+    return {SettingsDialog::tr("自動 (デスクトップに合わせる)"), QStringLiteral("100%"), QStringLiteral("150%"),
             QStringLiteral("200%"), QStringLiteral("300%")};
 }
 
-QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, int top)
+// Each language by its own name, so that a player who reads only one of them finds it.
+QStringList languageNames()
 {
-    auto *label = new QLabel(text, parent);
+    return {SettingsDialog::tr("自動 (Auto)"), QStringLiteral("日本語"), QStringLiteral("English")};
+}
+
+QLabel *addCaption(QWidget *parent, const QString &name, int top)
+{
+    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setFont(gothicFont(9, false));
     placeTwips(label, CaptionLeft, top, CaptionWidth, RowHeight);
@@ -53,12 +64,12 @@ template <typename Control> Control *addChoice(QWidget *parent, const QString &n
     return control;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, int left, int width)
+QPushButton *addButton(QWidget *parent, const QString &name, int left, int width)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9, false));
-    placeTwips(button, left, 2820, width, 405);
+    placeTwips(button, left, ButtonTop, width, 405);
     return button;
 }
 } // namespace
@@ -66,18 +77,17 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_game(game)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("設定"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Modal for the whole game, but shown without a nested event loop, so that the script
     // driver can go on; the clock is held instead.
     setWindowModality(Qt::ApplicationModal);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    addCaption(this, QStringLiteral("lblScale"), QStringLiteral("画面の大きさ"), 240);
+    m_scaleCaption = addCaption(this, QStringLiteral("lblScale"), 240);
     m_scale = addChoice<QComboBox>(this, QStringLiteral("cboScale"), 240);
     m_scale->addItems(scaleNames());
 
-    addCaption(this, QStringLiteral("lblVolume"), QStringLiteral("音量"), 720);
+    m_volumeCaption = addCaption(this, QStringLiteral("lblVolume"), 720);
     m_volume = addChoice<QSlider>(this, QStringLiteral("sldVolume"), 720, VolumeWidth);
     m_volume->setOrientation(Qt::Horizontal);
     m_volume->setRange(0, 100);
@@ -88,37 +98,66 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_volumeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(m_volumeText, ChoiceLeft + VolumeWidth, 720, ChoiceWidth - VolumeWidth, RowHeight);
     m_mute = addChoice<QCheckBox>(this, QStringLiteral("chkMute"), 1140);
-    m_mute->setText(QStringLiteral("音を消す"));
 
-    addCaption(this, QStringLiteral("lblRiseAssist"), QStringLiteral("起き上がり"), 1680);
+    m_riseAssistCaption = addCaption(this, QStringLiteral("lblRiseAssist"), 1680);
     m_riseAssist = addChoice<QCheckBox>(this, QStringLiteral("chkRiseAssist"), 1680);
-    m_riseAssist->setText(QStringLiteral("立て！は押し続けるだけでよい"));
 
-    addCaption(this, QStringLiteral("lblGuardCue"), QStringLiteral("ガードの表示"), 2160);
+    m_guardCueCaption = addCaption(this, QStringLiteral("lblGuardCue"), 2160);
     m_guardCue = addChoice<QComboBox>(this, QStringLiteral("cboGuardCue"), 2160);
-    m_guardCue->addItems({QStringLiteral("色"), QStringLiteral("色と太い輪郭")});
+    m_guardCue->addItems({QString(), QString()});
 
-    QPushButton *defaults = addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
-    QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 4140, 1260);
-    close->setDefault(true);
+    m_languageCaption = addCaption(this, QStringLiteral("lblLanguage"), 2640);
+    m_language = addChoice<QComboBox>(this, QStringLiteral("cboLanguage"), 2640);
+    m_language->addItems(languageNames());
 
-    showOptions();
+    m_defaults = addButton(this, QStringLiteral("cmdDefault"), 240, 1500);
+    m_close = addButton(this, QStringLiteral("cmdClose"), 4140, 1260);
+    m_close->setDefault(true);
+
+    retranslate();
     connect(m_scale, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(m_volume, &QSlider::valueChanged, this, &SettingsDialog::choose);
     connect(m_mute, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_riseAssist, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_guardCue, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
-    connect(defaults, &QPushButton::clicked, this, &SettingsDialog::restoreDefaults);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_language, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
+    connect(m_defaults, &QPushButton::clicked, this, &SettingsDialog::restoreDefaults);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     // A `setting` line of a script changes the options while the dialog may be open.
     connect(&m_game, &Game::optionsChanged, this, &SettingsDialog::showOptions);
 }
 
+void SettingsDialog::retranslate()
+{
+    setWindowTitle(tr("設定"));
+    m_scaleCaption->setText(tr("画面の大きさ"));
+    m_volumeCaption->setText(tr("音量"));
+    m_mute->setText(tr("音を消す"));
+    m_riseAssistCaption->setText(tr("起き上がり"));
+    m_riseAssist->setText(tr("立て！は押し続けるだけでよい"));
+    m_guardCueCaption->setText(tr("ガードの表示"));
+    m_guardCue->setItemText(0, tr("色"));
+    m_guardCue->setItemText(1, tr("色と太い輪郭"));
+    m_languageCaption->setText(tr("言語 (Language)"));
+    const QStringList languages = languageNames();
+    for (int i = 0; i < int(languages.size()); ++i)
+        m_language->setItemText(i, languages[i]);
+    m_defaults->setText(tr("既定に戻す"));
+    m_close->setText(tr("閉じる"));
+    showOptions();
+}
+
+void SettingsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
 {
-    auto *close = findChild<QPushButton *>(QStringLiteral("cmdClose"));
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && close) {
-        close->click();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_close->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -160,12 +199,13 @@ void SettingsDialog::showOptions()
     const QSignalBlocker blockMute(m_mute);
     const QSignalBlocker blockRise(m_riseAssist);
     const QSignalBlocker blockGuard(m_guardCue);
+    const QSignalBlocker blockLanguage(m_language);
     // A scale at which some window would not fit the screen cannot be chosen, and says so.
     const QStringList names = scaleNames();
     auto *scales = qobject_cast<QStandardItemModel *>(m_scale->model());
     for (int i = 0; i < int(std::size(Scales)); ++i) {
         const bool fits = m_game.scaleFits(Scales[i]);
-        m_scale->setItemText(i, fits ? names[i] : QStringLiteral("%1 (画面に収まりません)").arg(names[i]));
+        m_scale->setItemText(i, fits ? names[i] : tr("%1 (画面に収まりません)").arg(names[i]));
         scales->item(i)->setEnabled(fits);
         if (Scales[i] == options.scale)
             m_scale->setCurrentIndex(i);
@@ -175,6 +215,8 @@ void SettingsDialog::showOptions()
     m_mute->setChecked(options.mute);
     m_riseAssist->setChecked(options.riseAssist == GameOptions::RiseAssist::Hold);
     m_guardCue->setCurrentIndex(options.guardCue == GameOptions::GuardCue::Outline ? 1 : 0);
+    m_language->setCurrentIndex(
+        int(std::find(std::begin(Languages), std::end(Languages), options.language) - std::begin(Languages)));
 }
 
 void SettingsDialog::choose()
@@ -185,6 +227,7 @@ void SettingsDialog::choose()
     options.mute = m_mute->isChecked();
     options.riseAssist = m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
     options.guardCue = m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
+    options.language = Languages[std::max(0, m_language->currentIndex())];
     m_volumeText->setText(QString::number(options.volume));
     m_game.setOptions(options);
 }

@@ -6,6 +6,7 @@ class Game;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSlider;
 
 // "設定": the player's options. Each choice takes effect at once and is kept for the next
@@ -19,12 +20,15 @@ public:
     ~SettingsDialog() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     // Esc stands for 閉じる and goes through its click.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Sets every text in the language in force.
+    void retranslate();
     // Shows the options in force, without taking them for the player's choice.
     void showOptions();
     // Puts the choices the controls show in force.
@@ -39,5 +43,13 @@ private:
     QCheckBox *m_mute = nullptr;
     QCheckBox *m_riseAssist = nullptr;
     QComboBox *m_guardCue = nullptr;
+    QComboBox *m_language = nullptr;
+    QLabel *m_scaleCaption = nullptr;
+    QLabel *m_volumeCaption = nullptr;
+    QLabel *m_riseAssistCaption = nullptr;
+    QLabel *m_guardCueCaption = nullptr;
+    QLabel *m_languageCaption = nullptr;
+    QPushButton *m_defaults = nullptr;
+    QPushButton *m_close = nullptr;
     bool m_clockHeld = false;
 };

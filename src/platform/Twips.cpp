@@ -1,6 +1,7 @@
 #include "platform/Twips.h"
 
 #include "options/core/ScaleFit.h"
+#include "platform/GameFonts.h"
 #include "platform/ScreenScale.h"
 
 #include <QApplication>
@@ -176,8 +177,7 @@ quint32 toVbColor(const QColor &colour)
 QFont gothicFont(double pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAexGothic"),
-                      QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("sans-serif")});
+    font.setFamilies(gameFontFamilies());
     font.setPointSizeF(pointSize * ScreenScale::factor());
     font.setBold(bold);
     return font;

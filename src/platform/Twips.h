@@ -34,5 +34,5 @@ void rescaleTwipsPlaces(double previous, double factor);
 QColor vbColor(quint32 bgr);
 quint32 toVbColor(const QColor &colour);
 
-// The game's proportional Gothic face at a point size (at the scale in force), bold unless asked otherwise.
+// The game's proportional Gothic face (GameFonts) at a point size (at the scale in force), bold unless asked otherwise.
 QFont gothicFont(double pointSize, bool bold = true);

@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("riseAssist off") << QStringLiteral("riseAssist") << QStringLiteral("off");
         QTest::newRow("guardCue outline") << QStringLiteral("guardCue") << QStringLiteral("outline");
         QTest::newRow("guardCue colour") << QStringLiteral("guardCue") << QStringLiteral("colour");
+        for (const char *language : {"auto", "ja", "en"})
+            QTest::addRow("language %s", language) << QStringLiteral("language") << QString::fromLatin1(language);
     }
     void everyWordReadsBack()
     {
@@ -51,6 +53,8 @@ private slots:
         QTest::newRow("mute true") << QStringLiteral("mute") << QStringLiteral("true");
         QTest::newRow("riseAssist on") << QStringLiteral("riseAssist") << QStringLiteral("on");
         QTest::newRow("guardCue American spelling") << QStringLiteral("guardCue") << QStringLiteral("color");
+        QTest::newRow("language by its own name") << QStringLiteral("language") << QStringLiteral("English");
+        QTest::newRow("language with a region") << QStringLiteral("language") << QStringLiteral("en_US");
         QTest::newRow("unknown name") << QStringLiteral("speed") << QStringLiteral("100");
         QTest::newRow("name in another case") << QStringLiteral("Scale") << QStringLiteral("200");
     }

@@ -55,6 +55,13 @@ private slots:
         QTest::newRow("--from-bout with a script")
             << QStringList{"--script", "a.txt", "--from-bout", "2"} << 2 << QString()
             << QStringLiteral("--speed and --from-bout go with --replay.");
+        QTest::newRow("a language the game has not") << QStringList{"--language", "fr"} << 2 << QString()
+                                                     << QStringLiteral("--language needs ja, en or auto, not 'fr'.");
+        QTest::newRow("a language by its English name")
+            << QStringList{"--language", "English"} << 2 << QString()
+            << QStringLiteral("--language needs ja, en or auto, not 'English'.");
+        QTest::newRow("--language without a value")
+            << QStringList{"--language"} << 2 << QString() << QStringLiteral("Missing value after '--language'.");
         QTest::newRow("a speed of 0") << QStringList{"--replay", "a.txt", "--speed", "0"} << 2 << QString()
                                       << QStringLiteral("--speed needs a number from 0.01 to 1000, not '0'.");
         QTest::newRow("a speed that is no number")
@@ -153,7 +160,7 @@ private slots:
     {
         const ProgramRun run = ProgramRun::start({QStringLiteral("--help")}, ProgramRun::withoutDisplay());
         for (const char *option : {"-h, --help", "-v, --version", "--script <FILE>", "--record <FILE>",
-                                   "--replay <FILE>", "--speed <N>", "--from-bout <K>"})
+                                   "--replay <FILE>", "--speed <N>", "--from-bout <K>", "--language <L>"})
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
     }
 };

@@ -7,6 +7,7 @@ struct GameOptions
     enum class Scale { Auto, Percent100, Percent150, Percent200, Percent300 };
     enum class RiseAssist { Off, Hold };
     enum class GuardCue { Colour, Outline };
+    enum class Language { Auto, Japanese, English };
 
     // Size of every window: Auto follows the desktop's own scale.
     Scale scale = Scale::Auto;
@@ -17,6 +18,8 @@ struct GameOptions
     RiseAssist riseAssist = RiseAssist::Off;
     // Outline: the guard circle also shows a thick outline and "ガード中" while guarding.
     GuardCue guardCue = GuardCue::Colour;
+    // The language of every text: Auto follows the desktop (see UiLanguage).
+    Language language = Language::Auto;
 
     bool operator==(const GameOptions &) const = default;
 };

@@ -42,6 +42,11 @@ const std::array<std::pair<GameOptions::GuardCue, const char *>, 2> GuardCueWord
     {GameOptions::GuardCue::Colour, "colour"},
     {GameOptions::GuardCue::Outline, "outline"},
 }};
+const std::array<std::pair<GameOptions::Language, const char *>, 3> LanguageWords{{
+    {GameOptions::Language::Auto, "auto"},
+    {GameOptions::Language::Japanese, "ja"},
+    {GameOptions::Language::English, "en"},
+}};
 
 // Whole numbers 0 to 100 written plainly: no sign, blank, fraction or more than three digits.
 bool volumeOf(const QString &text, int &volume)
@@ -61,8 +66,8 @@ bool volumeOf(const QString &text, int &volume)
 
 QStringList optionNames()
 {
-    return {QStringLiteral("scale"), QStringLiteral("volume"), QStringLiteral("mute"), QStringLiteral("riseAssist"),
-            QStringLiteral("guardCue")};
+    return {QStringLiteral("scale"),      QStringLiteral("volume"),   QStringLiteral("mute"),
+            QStringLiteral("riseAssist"), QStringLiteral("guardCue"), QStringLiteral("language")};
 }
 
 bool setOptionText(GameOptions &options, const QString &name, const QString &value)
@@ -77,6 +82,8 @@ bool setOptionText(GameOptions &options, const QString &name, const QString &val
         return valueOf(RiseAssistWords, value, options.riseAssist);
     if (name == QLatin1String("guardCue"))
         return valueOf(GuardCueWords, value, options.guardCue);
+    if (name == QLatin1String("language"))
+        return valueOf(LanguageWords, value, options.language);
     return false;
 }
 
@@ -92,6 +99,8 @@ QString optionText(const GameOptions &options, const QString &name)
         return wordOf(RiseAssistWords, options.riseAssist);
     if (name == QLatin1String("guardCue"))
         return wordOf(GuardCueWords, options.guardCue);
+    if (name == QLatin1String("language"))
+        return wordOf(LanguageWords, options.language);
     return {};
 }
 
