@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -96,6 +97,9 @@ void addText(QJsonObject &json, QWidget *widget)
 QJsonObject controlToJson(QObject *control)
 {
     QJsonObject json;
+    // A menu shows as its title in the menu bar.
+    if (auto *menu = qobject_cast<QMenu *>(control))
+        control = menu->menuAction();
     if (auto *action = qobject_cast<QAction *>(control)) {
         json["text"] = action->text();
         json["visible"] = action->isVisible();

@@ -14,7 +14,6 @@
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
 #include "options/core/OptionText.h"
-#include "options/core/UiLanguage.h"
 #include "platform/LanguageSwitch.h"
 #include "platform/ScreenScale.h"
 #include "platform/Transcript.h"
@@ -97,6 +96,11 @@ void Game::setOptions(const GameOptions &options)
     emit optionsChanged();
 }
 
+UiLanguage Game::languageInForce() const
+{
+    return uiLanguageFor(m_options.language, m_ports.desktopLanguages);
+}
+
 void Game::setLanguageForThisRun(GameOptions::Language language)
 {
     if (language == m_options.language)
@@ -109,7 +113,7 @@ void Game::setLanguageForThisRun(GameOptions::Language language)
 void Game::applyOptions()
 {
     sound().setVolume(m_options.volume, m_options.mute);
-    LanguageSwitch::apply(uiLanguageFor(m_options.language, m_ports.desktopLanguages));
+    LanguageSwitch::apply(languageInForce());
     const double factor = scaleFactor(scaleInForce());
     if (factor == ScreenScale::factor())
         return;

@@ -4,6 +4,7 @@
 #include "history/core/CareerHistory.h"
 #include "options/core/GameOptions.h"
 #include "options/core/ScaleFit.h"
+#include "options/core/UiLanguage.h"
 #include "platform/Help.h"
 #include "platform/Prompter.h"
 #include "platform/Settings.h"
@@ -83,6 +84,8 @@ public:
     // Puts a language in force for this run alone (--language): the settings store keeps the
     // player's own choice until the player chooses another.
     void setLanguageForThisRun(GameOptions::Language language);
+    // The language the options put in force on this desktop.
+    UiLanguage languageInForce() const;
     // From now on keeps every window whole on the screen the game is on, or on a screen
     // area of that size (in device-independent pixels) when one is given: a chosen scale
     // at which a window would not fit gives way to the largest that fits. Headless, the

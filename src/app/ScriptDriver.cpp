@@ -609,6 +609,10 @@ void ScriptDriver::select(const QString &target, const QString &name)
 
 void ScriptDriver::read(const QString &target)
 {
+    if (target.endsWith(QLatin1String(".*"))) {
+        readWholeForm(target.chopped(2));
+        return;
+    }
     if (!target.contains(QLatin1Char('.'))) {
         if (QWidget *form = findForm(target))
             m_transcript.write(QStringLiteral("read"), {target, compactJson(formToJson(form))});
@@ -618,6 +622,22 @@ void ScriptDriver::read(const QString &target)
     QObject *control = findControl(target, &form);
     if (control)
         m_transcript.write(QStringLiteral("read"), {target, compactJson(controlToJson(control))});
+}
+
+void ScriptDriver::readWholeForm(const QString &formName)
+{
+    QWidget *form = findForm(formName);
+    if (!form)
+        return;
+    m_transcript.write(QStringLiteral("read"), {formName, compactJson(formToJson(form))});
+    for (QObject *control : ScriptTargets::namedControls(form)) {
+        QJsonObject json = controlToJson(control);
+        // A whole screen is read for every text it shows, the tooltips too.
+        if (auto *widget = qobject_cast<QWidget *>(control); widget && !widget->toolTip().isEmpty())
+            json["toolTip"] = widget->toolTip();
+        m_transcript.write(QStringLiteral("read"),
+                           {QStringLiteral("%1.%2").arg(formName, control->objectName()), compactJson(json)});
+    }
 }
 
 void ScriptDriver::setting(const QString &name, const QString &value)

@@ -82,6 +82,8 @@ private:
     void changeDirectory(const QString &formName, const QString &path);
     void select(const QString &target, const QString &name);
     void read(const QString &target);
+    // `read FORM.*`: the screen, then each of its named controls and menu items by name.
+    void readWholeForm(const QString &formName);
     void printState();
     // Sets an option by its name and word, as the settings dialog would.
     void setting(const QString &name, const QString &value);

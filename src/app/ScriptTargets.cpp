@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMap>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -107,6 +108,20 @@ bool ScriptTargets::canClick(QWidget *form, QObject *control)
         return action->isVisible() && action->isEnabled();
     auto *button = qobject_cast<QAbstractButton *>(control);
     return button && button->isEnabled() && visibleOnceTabPicked(form, button);
+}
+
+QList<QObject *> ScriptTargets::namedControls(QWidget *form)
+{
+    QMap<QString, QObject *> byName;
+    const QList<QObject *> all = form->findChildren<QObject *>();
+    for (QObject *child : all) {
+        const QString name = child->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || byName.contains(name))
+            continue;
+        if (qobject_cast<QWidget *>(child) || qobject_cast<QAction *>(child))
+            byName.insert(name, child);
+    }
+    return byName.values();
 }
 
 QWidget *ScriptTargets::background(QWidget *form)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Game;
@@ -34,6 +35,9 @@ public:
     static bool canClick(QWidget *form, QObject *control);
     // The widget that takes mouse moves over the screen's background.
     static QWidget *background(QWidget *form);
+    // Every named control and menu item of the screen (Qt's own parts, named qt_…, left out),
+    // each name once, in the order of their names.
+    static QList<QObject *> namedControls(QWidget *form);
 
 private:
     const Game &m_game;

@@ -62,8 +62,9 @@ void tellThePlayer(const QString &problem)
     if (told)
         return;
     told = true;
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("プレイ記録"),
-                                QStringLiteral("このプレイの記録に問題があります。\n%1").arg(problem), QMessageBox::Ok);
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, QCoreApplication::translate("main", "プレイ記録"),
+        QCoreApplication::translate("main", "このプレイの記録に問題があります。\n%1").arg(problem), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();

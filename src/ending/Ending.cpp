@@ -5,6 +5,7 @@
 #include "info/MyStatus.h"
 #include "info/Senseki.h"
 #include "platform/GameLabel.h"
+#include "platform/NamedText.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 
@@ -18,40 +19,46 @@ constexpr int ClientHeight = 5835;
 constexpr int GongInterval = 500;
 constexpr int Gongs = 9;
 
-// The words were measured for a narrower Gothic face than the ones found here; a text that
-// would be cut off is set a little smaller instead, so every word of the farewell shows.
-GameLabel *addLabel(QWidget *parent, const QString &name, const QString &text, double pointSize, bool bold,
-                    int left, int top, int width, int height)
+constexpr double BestPointSize = 18;
+constexpr double PlatePointSize = 12;
+constexpr double SpeechPointSize = 9.75;
+
+GameLabel *addLabel(QWidget *parent, const QString &name, double pointSize, bool bold, int left, int top, int width,
+                    int height)
 {
-    auto *label = new GameLabel(text, parent);
+    auto *label = new GameLabel(parent);
     label->setObjectName(name);
     label->setFont(gothicFont(pointSize, bold));
     placeTwips(label, left, top, width, height);
     return label;
 }
 
-// A name plate that sits on the upper edge of its speech box and hides the frame behind it.
-QLabel *addNamePlate(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                     int height)
+// The words were measured for a narrower Gothic face than the ones found here; a text that
+// would be cut off is set a little smaller instead, so every word of the farewell shows.
+// Each text starts again from the label's own size, so a shorter one gets it back.
+void setFittedText(QWidget &parent, const QString &name, const QString &text, double pointSize, bool bold)
 {
-    GameLabel *plate = addLabel(parent, name, text, 12, true, left, top, width, height);
+    auto *label = parent.findChild<GameLabel *>(name);
+    label->setText(text);
+    label->setFont(gothicFont(pointSize, bold));
+    label->shrinkToFit();
+}
+
+// A name plate that sits on the upper edge of its speech box and hides the frame behind it.
+void addNamePlate(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    GameLabel *plate = addLabel(parent, name, PlatePointSize, true, left, top, width, height);
     plate->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     plate->setFrameShape(QFrame::Box);
     plate->setAutoFillBackground(true);
     QPalette palette = plate->palette();
     palette.setColor(QPalette::Window, vbColor(0xC0FFFF));
     plate->setPalette(palette);
-    plate->shrinkToFit();
-    return plate;
 }
 
-QLabel *addSpeech(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                  int height)
+void addSpeech(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
-    GameLabel *speech = addLabel(parent, name, text, 9.75, false, left, top, width, height);
-    speech->setWordWrap(true);
-    speech->shrinkToFit();
-    return speech;
+    addLabel(parent, name, SpeechPointSize, false, left, top, width, height)->setWordWrap(true);
 }
 
 QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, double pointSize, int left,
@@ -76,42 +83,62 @@ ShapeWidget *addSpeechBox(QWidget *parent, const QString &name, int left, int to
 Ending::Ending(Game &game) : m_game(game), m_gongTimer(game.scheduler(), [this] { Timer1_Timer(); })
 {
     setObjectName(QStringLiteral("Ending"));
-    setWindowTitle(QStringLiteral("祝！世界チャンピョン"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    GameLabel *best = addLabel(this, QStringLiteral("Label1"), QStringLiteral("You are the Best in the World !!"), 18,
-                               true, 360, 240, 5295, 495);
+    GameLabel *best = addLabel(this, QStringLiteral("Label1"), BestPointSize, true, 360, 240, 5295, 495);
     best->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette bestPalette = best->palette();
     bestPalette.setColor(QPalette::WindowText, vbColor(0x0000C0));
     best->setPalette(bestPalette);
-    best->shrinkToFit();
 
     // The boxes come first so that the plates and the words lie on top of them.
     addSpeechBox(this, QStringLiteral("Shape1"), 240, 1080, 5415, 1455);
     addSpeechBox(this, QStringLiteral("Shape2"), 240, 2880, 5415, 975);
-    addNamePlate(this, QStringLiteral("Label2(0)"), QStringLiteral("会長"), 2520, 960, 615, 375);
-    addSpeech(this, QStringLiteral("Label3"),
-              QStringLiteral("今までよく頑張ってきてくれた。お前こそワシの自慢の・・・最高のボクサーじゃ！！！！！"
-                             "ついにワシらの長年の夢が実現したんじゃ。ワシは・・・ワシは・・・（;´Д｀）"),
-              360, 1440, 5175, 855);
-    addNamePlate(this, QStringLiteral("Label2(1)"), QStringLiteral("ミゲル・サラサール"), 2040, 2760, 1815, 375);
-    addSpeech(this, QStringLiteral("Label4"),
-              QStringLiteral("チャンピョンおめでとう。君こそ僕が出会った中で一番のボクサーだったよ。"
-                             "またリングの上で会おう！"),
-              360, 3240, 5175, 615);
+    addNamePlate(this, QStringLiteral("Label2(0)"), 2520, 960, 615, 375);
+    addSpeech(this, QStringLiteral("Label3"), 360, 1440, 5175, 855);
+    addNamePlate(this, QStringLiteral("Label2(1)"), 2040, 2760, 1815, 375);
+    addSpeech(this, QStringLiteral("Label4"), 360, 3240, 5175, 615);
 
-    connect(addButton(this, QStringLiteral("Command1"), QStringLiteral("全戦績"), 14.25, 360, 4200, 2175, 615),
-            &QPushButton::clicked, this, &Ending::Command1_Click);
-    connect(addButton(this, QStringLiteral("Command2"), QStringLiteral("最終ステータス"), 14.25, 3120, 4200, 2415, 615),
-            &QPushButton::clicked, this, &Ending::Command2_Click);
-    connect(addButton(this, QStringLiteral("cmdGrowth"), QStringLiteral("成長記録"), 12, 360, 5040, 1575, 615),
-            &QPushButton::clicked, this, [this] { m_game.growth().showOver(*this); });
+    connect(addButton(this, QStringLiteral("Command1"), QString(), 14.25, 360, 4200, 2175, 615), &QPushButton::clicked,
+            this, &Ending::Command1_Click);
+    connect(addButton(this, QStringLiteral("Command2"), QString(), 14.25, 3120, 4200, 2415, 615), &QPushButton::clicked,
+            this, &Ending::Command2_Click);
+    connect(addButton(this, QStringLiteral("cmdGrowth"), QString(), 12, 360, 5040, 1575, 615), &QPushButton::clicked,
+            this, [this] { m_game.growth().showOver(*this); });
     connect(addButton(this, QStringLiteral("Command3"), QStringLiteral("END"), 12, 2160, 5040, 1335, 615),
             &QPushButton::clicked, this, &Ending::Command3_Click);
 
     m_gongTimer.setInterval(GongInterval);
+    retranslate();
+}
+
+void Ending::retranslate()
+{
+    setWindowTitle(tr("祝！世界チャンピョン"));
+    // The same words in both languages, fitted again to the face the language draws them in.
+    setFittedText(*this, QStringLiteral("Label1"), QStringLiteral("You are the Best in the World !!"), BestPointSize,
+                  true);
+    setFittedText(*this, QStringLiteral("Label2(0)"), tr("会長"), PlatePointSize, true);
+    setFittedText(*this, QStringLiteral("Label3"),
+                  tr("今までよく頑張ってきてくれた。お前こそワシの自慢の・・・最高のボクサーじゃ！！！！！"
+                     "ついにワシらの長年の夢が実現したんじゃ。ワシは・・・ワシは・・・（;´Д｀）"),
+                  SpeechPointSize, false);
+    setFittedText(*this, QStringLiteral("Label2(1)"), tr("ミゲル・サラサール"), PlatePointSize, true);
+    setFittedText(*this, QStringLiteral("Label4"),
+                  tr("チャンピョンおめでとう。君こそ僕が出会った中で一番のボクサーだったよ。"
+                     "またリングの上で会おう！"),
+                  SpeechPointSize, false);
+    setNamedText(*this, QStringLiteral("Command1"), tr("全戦績"));
+    setNamedText(*this, QStringLiteral("Command2"), tr("最終ステータス"));
+    setNamedText(*this, QStringLiteral("cmdGrowth"), tr("成長記録"));
+}
+
+void Ending::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void Ending::subOriginal()
@@ -142,9 +169,9 @@ void Ending::Command2_Click()
 
 void Ending::Command3_Click()
 {
-    m_game.message(QStringLiteral("Kanade「クリアーおめでとうございます。\r\n"
-                                  "最後までプレイして頂きありがとうございました。\r\n"
-                                  "また次回作でお会いできることを願っています。」"));
+    m_game.message(tr("Kanade「クリアーおめでとうございます。\r\n"
+                      "最後までプレイして頂きありがとうございました。\r\n"
+                      "また次回作でお会いできることを願っています。」"));
     m_game.end();
 }
 

@@ -27,8 +27,11 @@ public:
 protected:
     // The close box says goodbye like END, so the program never runs on with no window.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Sets every text in the language in force.
+    void retranslate();
     void Timer1_Timer();
     void Command1_Click();
     void Command2_Click();

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,17 +20,17 @@
 #include <QTreeWidget>
 
 namespace {
-GameLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font)
+GameLabel *addLabel(QWidget *parent, const QString &name, const QFont &font)
 {
-    auto *label = new GameLabel(text, parent);
+    auto *label = new GameLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
+QPushButton *addButton(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9));
     placeTwips(button, place.left(), place.top(), place.width(), place.height());
@@ -43,10 +44,9 @@ void place(QWidget *widget, const QRect &twips)
 } // namespace
 
 SaveLoadDialog::SaveLoadDialog(Game &game, const Texts &texts, const Places &places)
-    : m_game(game), m_directory(QDir::currentPath())
+    : m_game(game), m_texts(texts), m_directory(QDir::currentPath())
 {
     setObjectName(texts.name);
-    setWindowTitle(texts.caption);
     setClientSizeTwips(this, places.client.width(), places.client.height());
 
     auto *frame = new ShapeWidget(ShapeWidget::Kind::Rectangle, this, QStringLiteral("Shape1"));
@@ -54,8 +54,9 @@ SaveLoadDialog::SaveLoadDialog(Game &game, const Texts &texts, const Places &pla
     place(frame, places.frame);
 
     const int textWidth = places.client.width() - 2 * Margin;
-    placeTwips(addLabel(this, QStringLiteral("Label1"), texts.heading, gothicFont(12)), Margin, 120, textWidth, 405);
-    m_instruction = addLabel(this, QStringLiteral("Label2"), texts.instruction, gothicFont(9, false));
+    m_heading = addLabel(this, QStringLiteral("Label1"), gothicFont(12));
+    placeTwips(m_heading, Margin, 120, textWidth, 405);
+    m_instruction = addLabel(this, QStringLiteral("Label2"), gothicFont(9, false));
     m_instruction->setWordWrap(true);
     place(m_instruction, places.instruction);
 
@@ -76,15 +77,14 @@ SaveLoadDialog::SaveLoadDialog(Game &game, const Texts &texts, const Places &pla
     m_directories->setFont(gothicFont(9, false));
     place(m_directories, places.directories);
     connect(m_directories, &QTreeWidget::itemActivated, this, &SaveLoadDialog::directoryActivated);
-    followScale();
     connect(&ScreenScale::instance(), &ScreenScale::changed, this, &SaveLoadDialog::followScale);
 
-    m_open = addButton(this, QStringLiteral("Open"), texts.openCaption, places.open);
+    m_open = addButton(this, QStringLiteral("Open"), places.open);
     connect(m_open, &QPushButton::clicked, this, &SaveLoadDialog::openClicked);
-    QPushButton *cancel =
-        addButton(this, QStringLiteral("Cancel"), QStringLiteral("キャンセル"), places.cancel);
-    connect(cancel, &QPushButton::clicked, this, &SaveLoadDialog::cancelClicked);
-    new CloseKeys(*this, *cancel);
+    m_cancel = addButton(this, QStringLiteral("Cancel"), places.cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &SaveLoadDialog::cancelClicked);
+    new CloseKeys(*this, *m_cancel);
+    SaveLoadDialog::retranslate();
 
     fillDrives();
     fillDirectories();
@@ -114,7 +114,24 @@ void SaveLoadDialog::refreshListing()
 
 void SaveLoadDialog::tellCannotOpen(const QString &path)
 {
-    m_game.message(QStringLiteral("「") + QDir::toNativeSeparators(path) + QStringLiteral("」を開けませんでした。"));
+    m_game.message(tr("「%1」を開けませんでした。").arg(QDir::toNativeSeparators(path)));
+}
+
+void SaveLoadDialog::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate(m_texts.context, m_texts.caption));
+    m_heading->setText(QCoreApplication::translate(m_texts.context, m_texts.heading));
+    m_instruction->setText(QCoreApplication::translate(m_texts.context, m_texts.instruction));
+    m_open->setText(QCoreApplication::translate(m_texts.context, m_texts.openCaption));
+    m_cancel->setText(tr("キャンセル"));
+    followScale();
+}
+
+void SaveLoadDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SaveLoadDialog::placeInTabOrder(QWidget *field)
@@ -196,7 +213,7 @@ void SaveLoadDialog::driveChosen(int index)
     if (changeDirectory(m_drives->itemData(index).toString()))
         return;
     // The change of drive is given up: the lists stay where they were.
-    m_game.message(QStringLiteral("フロッピーディスクをセットして下さい。"));
+    m_game.message(tr("フロッピーディスクをセットして下さい。"));
     selectDriveOf(m_directory);
 }
 

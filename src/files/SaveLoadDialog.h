@@ -38,13 +38,16 @@ signals:
     void directoryChosen(const QString &directory);
 
 protected:
+    // The name, and the texts in the source language of the translation under that name
+    // (QT_TRANSLATE_NOOP), shown in the language in force.
     struct Texts
     {
         QString name;
-        QString caption;
-        QString heading;
-        QString instruction;
-        QString openCaption;
+        const char *context;
+        const char *caption;
+        const char *heading;
+        const char *instruction;
+        const char *openCaption;
     };
     // Places in twips (left, top, width, height) of the shared controls.
     struct Places
@@ -80,6 +83,9 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Sets every text in the language in force.
+    virtual void retranslate();
 
     Game &m_game;
 
@@ -92,7 +98,10 @@ private:
     // Sizes afresh what does not grow with the fonts at a change of window scale.
     void followScale();
 
+    Texts m_texts;
+    GameLabel *m_heading = nullptr;
     GameLabel *m_instruction = nullptr;
+    QPushButton *m_cancel = nullptr;
     QComboBox *m_drives = nullptr;
     QTreeWidget *m_directories = nullptr;
     QPushButton *m_open = nullptr;

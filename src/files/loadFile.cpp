@@ -12,15 +12,16 @@
 #include <QPushButton>
 
 loadFile::loadFile(Game &game)
-    : SaveLoadDialog(game,
-                     {QStringLiteral("loadFile"), QStringLiteral("データのロード"),
-                      QStringLiteral("ボクサーデータのロード"),
-                      QStringLiteral("保存した場所を選び、ロードするファイルを選択して「ボクサーデータを開く」"
-                                     "ボタンを押して下さい。"),
-                      QStringLiteral("ボクサーデータを開く")},
-                     {QSize(6480, 4680), QRect(240, 585, 6000, 525), QRect(120, 1200, 6240, 2760),
-                      QRect(240, 1320, 2880, LineHeight), QRect(240, 1740, 2880, 2100), QRect(2280, 4080, 2520, 435),
-                      QRect(4920, 4080, 1320, 435)})
+    : SaveLoadDialog(
+          game,
+          {QStringLiteral("loadFile"), "loadFile", QT_TRANSLATE_NOOP("loadFile", "データのロード"),
+           QT_TRANSLATE_NOOP("loadFile", "ボクサーデータのロード"),
+           QT_TRANSLATE_NOOP("loadFile", "保存した場所を選び、ロードするファイルを選択して「ボクサーデータを開く」"
+                                         "ボタンを押して下さい。"),
+           QT_TRANSLATE_NOOP("loadFile", "ボクサーデータを開く")},
+          {QSize(6480, 4680), QRect(240, 585, 6000, 525), QRect(120, 1200, 6240, 2760),
+           QRect(240, 1320, 2880, LineHeight), QRect(240, 1740, 2880, 2100), QRect(2280, 4080, 2520, 435),
+           QRect(4920, 4080, 1320, 435)})
 {
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("File1"));
@@ -58,7 +59,7 @@ void loadFile::openClicked()
 {
     const QList<QListWidgetItem *> chosen = m_files->selectedItems();
     if (chosen.isEmpty()) {
-        m_game.message(QStringLiteral("ファイルが選択されていません。\r\nロードするファイルを選択して下さい。"));
+        m_game.message(tr("ファイルが選択されていません。\r\nロードするファイルを選択して下さい。"));
         return;
     }
     const QString path = QDir::toNativeSeparators(QDir(directory()).filePath(chosen.first()->text()));
@@ -70,8 +71,8 @@ void loadFile::openClicked()
         directoryChanged();
         return;
     case SaveFileLoad::Rejected:
-        m_game.message(QStringLiteral("このセーブデータは「Ring Glory」のセーブデータではありません。\r\n"
-                                      "「Ring Glory」で作成したセーブデータをご使用下さい。"));
+        m_game.message(tr("このセーブデータは「Ring Glory」のセーブデータではありません。\r\n"
+                          "「Ring Glory」で作成したセーブデータをご使用下さい。"));
         // From the title there is no career to go back to.
         if (fromTitle) {
             m_game.end();

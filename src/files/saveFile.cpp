@@ -11,22 +11,39 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace {
+// The name box's first text: the example of a name it shows until the player types one.
+QString defaultName()
+{
+    return saveFile::tr("セーブファイル名(*.sav)");
+}
+} // namespace
+
 saveFile::saveFile(Game &game)
     : SaveLoadDialog(game,
-                     {QStringLiteral("saveFile"), QStringLiteral("データのセーブ"),
-                      QStringLiteral("ボクサーデータのセーブ"),
-                      QStringLiteral("保存場所を選び、　　セーブするファイル名を入力して「保存」　"
-                                     "ボタンを押して下さい。"),
-                      QStringLiteral("保存")},
+                     {QStringLiteral("saveFile"), "saveFile", QT_TRANSLATE_NOOP("saveFile", "データのセーブ"),
+                      QT_TRANSLATE_NOOP("saveFile", "ボクサーデータのセーブ"),
+                      QT_TRANSLATE_NOOP("saveFile", "保存場所を選び、　　セーブするファイル名を入力して「保存」　"
+                                                    "ボタンを押して下さい。"),
+                      QT_TRANSLATE_NOOP("saveFile", "保存")},
                      {QSize(3360, 5160), QRect(240, 585, 2880, 810), QRect(120, 1500, 3120, 2910),
                       QRect(240, 1620, 2880, LineHeight), QRect(240, 2040, 2880, 1800), QRect(480, 4560, 1200, 435),
                       QRect(1800, 4560, 1320, 435)})
 {
-    m_name = new QLineEdit(QStringLiteral("セーブファイル名(*.sav)"), this);
+    m_shownDefaultName = defaultName();
+    m_name = new QLineEdit(m_shownDefaultName, this);
     m_name->setObjectName(QStringLiteral("Text1"));
     placeTwips(m_name, 240, 3960, 2880, LineHeight);
     connect(m_name, &QLineEdit::returnPressed, this, &saveFile::openClicked);
     placeInTabOrder(m_name);
+}
+
+void saveFile::retranslate()
+{
+    SaveLoadDialog::retranslate();
+    if (m_name->text() == m_shownDefaultName)
+        m_name->setText(defaultName());
+    m_shownDefaultName = defaultName();
 }
 
 bool saveFile::subSaveFile()
@@ -37,12 +54,11 @@ bool saveFile::subSaveFile()
         saveHistory();
         return true;
     case SaveFileWrite::UnwritableText:
-        m_game.message(QStringLiteral("セーブできませんでした。\r\n"
-                                      "ボクサー名などに、セーブできない文字が使われています。"));
+        m_game.message(tr("セーブできませんでした。\r\n"
+                          "ボクサー名などに、セーブできない文字が使われています。"));
         return false;
     case SaveFileWrite::CannotWrite:
-        m_game.message(QStringLiteral("「") + state.varFileName +
-                       QStringLiteral("」にセーブできませんでした。\r\n保存場所を確かめて下さい。"));
+        m_game.message(tr("「%1」にセーブできませんでした。\r\n保存場所を確かめて下さい。").arg(state.varFileName));
         return false;
     }
     return false;
@@ -61,9 +77,9 @@ void saveFile::saveHistory()
         if (QFileInfo(path).isFile()) {
             keptAs = setHistoryFileAside(path);
             if (keptAs.isEmpty()) {
-                m_game.message(
-                    QStringLiteral("セーブはできましたが、読み込めない成長記録「") + shownPath +
-                    QStringLiteral("」の名前を変えられないため、新しい成長記録は書き込みませんでした。"));
+                m_game.message(tr("セーブはできましたが、読み込めない成長記録「%1」の名前を変えられないため、"
+                                  "新しい成長記録は書き込みませんでした。")
+                                   .arg(shownPath));
                 return;
             }
         }
@@ -75,26 +91,27 @@ void saveFile::saveHistory()
     case HistoryWrite::Written:
         break;
     case HistoryWrite::CannotWrite:
-        m_game.message(QStringLiteral("セーブはできましたが、成長記録「") + shownPath +
-                       QStringLiteral("」を書き込めませんでした。\r\n保存場所の空きを確かめて下さい。"));
+        m_game.message(
+            tr("セーブはできましたが、成長記録「%1」を書き込めませんでした。\r\n保存場所の空きを確かめて下さい。")
+                .arg(shownPath));
         break;
     case HistoryWrite::CannotHold:
-        m_game.message(QStringLiteral("セーブはできましたが、成長記録「") + shownPath +
-                       QStringLiteral("」は記録できる大きさや値を超えたため、書き込めませんでした。"));
+        m_game.message(
+            tr("セーブはできましたが、成長記録「%1」は記録できる大きさや値を超えたため、書き込めませんでした。")
+                .arg(shownPath));
         break;
     }
     if (!keptAs.isEmpty())
         m_game.message(
-            QStringLiteral("「") + shownPath +
-            QStringLiteral("」はこのセーブデータの成長記録として読み込めなかったため、消さずに「") +
-            QDir::toNativeSeparators(keptAs) + QStringLiteral("」として残しました。"));
+            tr("「%1」はこのセーブデータの成長記録として読み込めなかったため、消さずに「%2」として残しました。")
+                .arg(shownPath, QDir::toNativeSeparators(keptAs)));
 }
 
 void saveFile::openClicked()
 {
     const QString name = m_name->text();
     if (!isAcceptableSaveName(name)) {
-        m_game.message(QStringLiteral("このファイル名ではセーブできません。\r\n別のファイル名を入力して下さい。"));
+        m_game.message(tr("このファイル名ではセーブできません。\r\n別のファイル名を入力して下さい。"));
         return;
     }
     GameState &state = m_game.state();

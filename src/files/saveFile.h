@@ -20,9 +20,12 @@ public:
 protected:
     void openClicked() override;
     void cancelClicked() override;
+    // The name box's first text too, while the player has not changed it.
+    void retranslate() override;
 
 private:
     // Writes the career's history beside the save just written; a failure is told, not fatal.
     void saveHistory();
     QLineEdit *m_name = nullptr;
+    QString m_shownDefaultName;
 };

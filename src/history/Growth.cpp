@@ -5,6 +5,7 @@
 #include "history/GrowthChart.h"
 #include "hub/MainCommand.h"
 #include "platform/CloseKeys.h"
+#include "platform/NamedText.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
 #include "platform/core/SafeFileWrite.h"
@@ -23,11 +24,10 @@ constexpr int ClientHeight = 6960;
 Growth::Growth(Game &game) : m_game(game)
 {
     setObjectName(QStringLiteral("Growth"));
-    setWindowTitle(QStringLiteral("成長記録"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    auto *title = new QLabel(QStringLiteral("成長記録"), this);
+    auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(gothicFont(20.25));
     title->setAlignment(Qt::AlignCenter);
@@ -43,7 +43,7 @@ Growth::Growth(Game &game) : m_game(game)
     m_chart->setFont(gothicFont(8.25, false));
     placeTwips(m_chart, 120, 900, 10560, 5280);
 
-    auto *save = new QPushButton(QStringLiteral("画像として保存"), this);
+    auto *save = new QPushButton(this);
     save->setObjectName(QStringLiteral("cmdSavePicture"));
     save->setFont(gothicFont(9));
     placeTwips(save, 120, 6360, 2040, 435);
@@ -55,20 +55,43 @@ Growth::Growth(Game &game) : m_game(game)
     placeTwips(m_ok, 4852, 6300, 1095, 495);
     connect(m_ok, &QPushButton::clicked, this, &Growth::okClicked);
     new CloseKeys(*this, *m_ok);
+    retranslate();
+}
+
+void Growth::retranslate()
+{
+    setWindowTitle(tr("成長記録"));
+    setNamedText(*this, QStringLiteral("Label1"), tr("成長記録"));
+    setNamedText(*this, QStringLiteral("cmdSavePicture"), tr("画像として保存"));
+    // The note is written when the screen opens; a note already written changes language.
+    if (!m_note->text().isEmpty())
+        showNote();
+}
+
+void Growth::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Growth::showNote()
+{
+    const int startDay = m_game.history().startDay();
+    if (startDay > 1) {
+        m_note->setText(tr("このセーブデータには%1日目より前の記録がないため、%1日目からの記録です。").arg(startDay));
+        m_note->show();
+    } else {
+        m_note->clear();
+        m_note->hide();
+    }
 }
 
 void Growth::subOriginal()
 {
     const CareerHistory &history = m_game.history();
     m_chart->setHistory(history, m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Name).toText());
-    if (history.startDay() > 1) {
-        m_note->setText(QStringLiteral("このセーブデータには%1日目より前の記録がないため、%1日目からの記録です。")
-                            .arg(history.startDay()));
-        m_note->show();
-    } else {
-        m_note->clear();
-        m_note->hide();
-    }
+    showNote();
 }
 
 void Growth::showOver(QWidget &opener)
@@ -83,9 +106,8 @@ void Growth::showOver(QWidget &opener)
 void Growth::savePicture()
 {
     const QString boxer = m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Name).toText();
-    const QString suggested = QDir::current().filePath(boxer + QStringLiteral("_成長記録.png"));
-    const QString path = m_game.prompter().saveFileName(QStringLiteral("画像として保存"), suggested,
-                                                        QStringLiteral("PNG 画像 (*.png)"));
+    const QString suggested = QDir::current().filePath(tr("%1_成長記録.png").arg(boxer));
+    const QString path = m_game.prompter().saveFileName(tr("画像として保存"), suggested, tr("PNG 画像 (*.png)"));
     if (path.isEmpty())
         return;
     // Made in memory and written as a save is, whole or not at all: a full disk leaves any old
@@ -94,8 +116,7 @@ void Growth::savePicture()
     QBuffer buffer(&picture);
     if (!buffer.open(QIODevice::WriteOnly) || !m_chart->grab().save(&buffer, "PNG") ||
         !writeFileSafely(path, picture)) {
-        m_game.message(QStringLiteral("「") + QDir::toNativeSeparators(path) +
-                       QStringLiteral("」に画像を保存できませんでした。"));
+        m_game.message(tr("「%1」に画像を保存できませんでした。").arg(QDir::toNativeSeparators(path)));
     }
 }
 

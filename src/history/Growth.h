@@ -26,8 +26,13 @@ public:
 protected:
     // The close box does what OK does, so the opener is never left disabled.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Sets every text in the language in force.
+    void retranslate();
+    // The note above the chart when the history starts after day 1, else none.
+    void showNote();
     void okClicked();
     QWidget &opener();
 

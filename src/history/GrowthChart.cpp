@@ -34,12 +34,16 @@ struct Series
 // In the order of the script's cells; DrawingOrder puts the strength, which swings from
 // day to day, beneath the values that only grow.
 const Series AllSeries[] = {
-    {"パンチ力", QColor(0xD0, 0x30, 0x30), Qt::SolidLine, &DayEntry::power, GrowthChart::Axis::Values, 1.4},
-    {"瞬発力", QColor(0x20, 0x60, 0xD0), Qt::SolidLine, &DayEntry::quickness, GrowthChart::Axis::Values, 3.2},
-    {"根性", QColor(0x20, 0x98, 0x40), Qt::SolidLine, &DayEntry::guts, GrowthChart::Axis::Values, 5.0},
-    {"体力", QColor(0xF0, 0xA0, 0x30), Qt::SolidLine, &DayEntry::strength, GrowthChart::Axis::Strength, 3.2},
-    {"最大体力", QColor(0x80, 0x40, 0xB0), Qt::DashLine, &DayEntry::maxStrength, GrowthChart::Axis::Strength,
-     1.4},
+    {QT_TRANSLATE_NOOP("GrowthChart", "パンチ力"), QColor(0xD0, 0x30, 0x30), Qt::SolidLine, &DayEntry::power,
+     GrowthChart::Axis::Values, 1.4},
+    {QT_TRANSLATE_NOOP("GrowthChart", "瞬発力"), QColor(0x20, 0x60, 0xD0), Qt::SolidLine, &DayEntry::quickness,
+     GrowthChart::Axis::Values, 3.2},
+    {QT_TRANSLATE_NOOP("GrowthChart", "根性"), QColor(0x20, 0x98, 0x40), Qt::SolidLine, &DayEntry::guts,
+     GrowthChart::Axis::Values, 5.0},
+    {QT_TRANSLATE_NOOP("GrowthChart", "体力"), QColor(0xF0, 0xA0, 0x30), Qt::SolidLine, &DayEntry::strength,
+     GrowthChart::Axis::Strength, 3.2},
+    {QT_TRANSLATE_NOOP("GrowthChart", "最大体力"), QColor(0x80, 0x40, 0xB0), Qt::DashLine, &DayEntry::maxStrength,
+     GrowthChart::Axis::Strength, 1.4},
 };
 const int DrawingOrder[] = {3, 4, 2, 1, 0};
 
@@ -142,14 +146,17 @@ void GrowthChart::setHistory(const CareerHistory &history, const QString &boxer)
     // rather than the labels their margin, and the scale's sums stay in range.
     m_highestValue = std::min(m_highestValue, MaxHistoryValue);
     m_highestStrength = std::min(m_highestStrength, MaxHistoryValue);
+    m_boxer = boxer;
+    update();
+}
+
+QString GrowthChart::caption() const
+{
     // The picture saved from the chart says whose career it is and up to which day.
     const QList<DayEntry> &entries = m_history.entries();
-    m_caption = entries.isEmpty() ? boxer
-                                  : QStringLiteral("%1　%2日目〜%3日目")
-                                        .arg(boxer)
-                                        .arg(entries.first().day)
-                                        .arg(entries.last().day);
-    update();
+    if (entries.isEmpty())
+        return m_boxer;
+    return tr("%1　%2日目〜%3日目").arg(m_boxer).arg(entries.first().day).arg(entries.last().day);
 }
 
 QJsonArray GrowthChart::scriptCells() const
@@ -237,7 +244,7 @@ void GrowthChart::paintEvent(QPaintEvent *)
     drawRankings(painter, place);
     if (m_history.entries().isEmpty()) {
         painter.setPen(Qt::darkGray);
-        painter.drawText(place.plot, Qt::AlignCenter, QStringLiteral("まだ記録がありません"));
+        painter.drawText(place.plot, Qt::AlignCenter, tr("まだ記録がありません"));
     } else {
         drawLines(painter, place);
         drawBouts(painter, place);
@@ -281,16 +288,15 @@ void GrowthChart::drawAxes(QPainter &painter, const Frame &frame) const
     }
     // The axes' titles: the values up the left, the strength up the right, the days and the
     // titles held in the left margin beside their rows.
-    drawUpright(painter, QPointF(gap + line / 2, frame.plot.center().y()),
-                QStringLiteral("パンチ力・瞬発力・根性"));
-    drawUpright(painter, QPointF(width() - gap - line / 2, frame.plot.center().y()), QStringLiteral("体力"));
+    drawUpright(painter, QPointF(gap + line / 2, frame.plot.center().y()), tr("パンチ力・瞬発力・根性"));
+    drawUpright(painter, QPointF(width() - gap - line / 2, frame.plot.center().y()), tr("体力"));
     const QRectF margin(0, 0, frame.plot.left() - gap, line);
     // The first day's number is centred on the plot's left edge: the title keeps clear of it.
     const double firstDayHalf = metrics.horizontalAdvance(QString::number(frame.firstDay)) / 2;
     painter.drawText(margin.adjusted(0, 0, -firstDayHalf, 0).translated(0, frame.plot.bottom() + gap / 2),
-                     Qt::AlignRight | Qt::AlignTop, QStringLiteral("日目"));
+                     Qt::AlignRight | Qt::AlignTop, tr("日目"));
     painter.drawText(margin.translated(0, frame.rankings.top() + (frame.rankings.height() - line) / 2),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("順位"));
+                     Qt::AlignRight | Qt::AlignVCenter, tr("順位"));
     painter.drawRect(frame.plot);
 }
 
@@ -431,7 +437,7 @@ void GrowthChart::drawLegend(QPainter &painter, const Frame &frame) const
     for (const Series &series : AllSeries) {
         painter.setPen(QPen(series.colour, std::min(series.width, 3.0) * unit, series.style, Qt::FlatCap));
         painter.drawLine(QPointF(x, y), QPointF(x + LegendSwatch * unit, y));
-        const QString name = QString::fromUtf8(series.name);
+        const QString name = tr(series.name);
         painter.setPen(Qt::black);
         painter.drawText(QPointF(x + LegendSwatch * unit + gap, baseline), name);
         x += LegendSwatch * unit + gap + metrics.horizontalAdvance(name) + 3 * gap;
@@ -440,10 +446,12 @@ void GrowthChart::drawLegend(QPainter &painter, const Frame &frame) const
     {
         Outcome outcome;
         const char *name;
-    } marks[] = {{Outcome::Win, "勝ち"}, {Outcome::Loss, "負け"}, {Outcome::Draw, "引き分け"}};
+    } marks[] = {{Outcome::Win, QT_TRANSLATE_NOOP("GrowthChart", "勝ち")},
+                 {Outcome::Loss, QT_TRANSLATE_NOOP("GrowthChart", "負け")},
+                 {Outcome::Draw, QT_TRANSLATE_NOOP("GrowthChart", "引き分け")}};
     for (const auto &mark : marks) {
         drawMark(painter, mark.outcome, QPointF(x + MarkRadius * unit, y), unit);
-        const QString name = QString::fromUtf8(mark.name);
+        const QString name = tr(mark.name);
         painter.setPen(Qt::black);
         painter.drawText(QPointF(x + 2 * MarkRadius * unit + gap, baseline), name);
         x += 2 * MarkRadius * unit + gap + metrics.horizontalAdvance(name) + 3 * gap;
@@ -452,7 +460,7 @@ void GrowthChart::drawLegend(QPainter &painter, const Frame &frame) const
     const QRectF captionBox(QPointF(x, y - metrics.height() / 2),
                             QPointF(frame.plot.right(), y + metrics.height() / 2));
     painter.drawText(captionBox, Qt::AlignRight | Qt::AlignVCenter,
-                     metrics.elidedText(m_caption, Qt::ElideRight, captionBox.width()));
+                     metrics.elidedText(caption(), Qt::ElideRight, captionBox.width()));
 }
 
 QString GrowthChart::hoverTextAt(const QPoint &point) const
@@ -484,7 +492,7 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
     }
     if (!nearest)
         return {};
-    return QStringLiteral("%1日目　%2　%3").arg(nearest->day).arg(nearest->opponent, FightRecord::resultText(nearest->result));
+    return tr("%1日目　%2　%3").arg(nearest->day).arg(nearest->opponent, FightRecord::resultText(nearest->result));
 }
 
 bool GrowthChart::event(QEvent *event)

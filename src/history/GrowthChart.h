@@ -25,7 +25,7 @@ public:
     Q_INVOKABLE QJsonArray scriptCells() const;
 
     // The line over the chart naming the boxer and the days it shows.
-    QString caption() const { return m_caption; }
+    QString caption() const;
     // Where the lines are drawn, and the band of ranking titles under the day numbers.
     QRectF plotArea() const { return frame().plot; }
     QRectF rankingBand() const { return frame().rankings; }
@@ -67,7 +67,7 @@ private:
     void drawLegend(QPainter &painter, const Frame &frame) const;
 
     CareerHistory m_history;
-    QString m_caption;
+    QString m_boxer;
     int m_highestValue = 0;    // the largest punch power, quickness or guts
     int m_highestStrength = 0; // the largest strength or maximum strength
 };

@@ -4,6 +4,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -11,6 +12,12 @@
 #include <QScreen>
 
 namespace {
+// The translation's name for the boxes' own buttons.
+class QtPrompterText
+{
+    Q_DECLARE_TR_FUNCTIONS(QtPrompter)
+};
+
 // The file box's room at the game's own size: wide enough for a folder's path and a list of names.
 constexpr QSize FileDialogSize(640, 440);
 
@@ -56,8 +63,8 @@ std::unique_ptr<QMessageBox> QtPrompter::messageBox(const QString &text, Buttons
     auto box = std::make_unique<CentredBox<QMessageBox>>(toQtIcon(icon), caption, text, QMessageBox::NoButton,
                                                          QApplication::activeWindow());
     if (buttons == Buttons::YesNo) {
-        QPushButton *yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-        box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+        QPushButton *yes = box->addButton(QtPrompterText::tr("はい(&Y)"), QMessageBox::YesRole);
+        box->addButton(QtPrompterText::tr("いいえ(&N)"), QMessageBox::NoRole);
         box->setDefaultButton(yes);
     } else {
         box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -73,7 +80,7 @@ std::unique_ptr<QInputDialog> QtPrompter::inputBox(const QString &prompt, const 
     dialog->setLabelText(prompt);
     dialog->setTextValue(defaultText);
     dialog->setOkButtonText(QStringLiteral("OK"));
-    dialog->setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog->setCancelButtonText(QtPrompterText::tr("キャンセル"));
     return dialog;
 }
 

@@ -42,10 +42,20 @@ QString keyName(int key)
 {
     return QKeySequence(key).toString(QKeySequence::PortableText);
 }
+
+// The options as the session plays them: the language as the one in force, since a replay
+// plays with no desktop language of its own and would read auto as Japanese.
+GameOptions asPlayed(GameOptions options, UiLanguage inForce)
+{
+    options.language =
+        inForce == UiLanguage::English ? GameOptions::Language::English : GameOptions::Language::Japanese;
+    return options;
+}
 } // namespace
 
 SessionRecorder::SessionRecorder(Game &game, QIODevice &out, Source source, const QDateTime &start)
-    : m_game(game), m_writer(out, game.scheduler().now()), m_source(source), m_options(game.options())
+    : m_game(game), m_writer(out, game.scheduler().now()), m_source(source),
+      m_options(asPlayed(game.options(), game.languageInForce()))
 {
     m_writer.setProblemListener([this](RecordWriter::Problem problem, const QString &what) {
         tell(problem == RecordWriter::Problem::Full
@@ -58,7 +68,7 @@ SessionRecorder::SessionRecorder(Game &game, QIODevice &out, Source source, cons
     if (m_source == Source::Player)
         m_writer.writeSetup(QStringLiteral("privatefolder"));
     // The options a game starts with are the player's own; a replay starts from the defaults.
-    const GameOptions defaults;
+    const GameOptions defaults = asPlayed(GameOptions(), UiLanguage::Japanese);
     for (const QString &name : optionNames()) {
         if (optionText(m_options, name) != optionText(defaults, name))
             m_writer.writeSetup(QStringLiteral("setting %1 %2").arg(name, optionText(m_options, name)));
@@ -411,7 +421,7 @@ void SessionRecorder::noteChosenSave(QWidget *form, const QString &name)
 
 void SessionRecorder::noteOptions()
 {
-    const GameOptions now = m_game.options();
+    const GameOptions now = asPlayed(m_game.options(), m_game.languageInForce());
     for (const QString &name : optionNames()) {
         const QString value = optionText(now, name);
         if (value != optionText(m_options, name))

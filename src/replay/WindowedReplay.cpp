@@ -239,14 +239,14 @@ void WindowedReplay::stop()
 
 QString WindowedReplay::endMessage() const
 {
-    QStringList lines{QStringLiteral("リプレイはここまでです。")};
+    QStringList lines{tr("リプレイはここまでです。")};
     if (m_boutsStarted < m_fromBout)
-        lines << (m_boutsStarted == 0 ? QStringLiteral("この記録には試合がありません。")
-                                      : QStringLiteral("この記録の試合は%1試合目までです。").arg(m_boutsStarted));
+        lines << (m_boutsStarted == 0 ? tr("この記録には試合がありません。")
+                                      : tr("この記録の試合は%1試合目までです。").arg(m_boutsStarted));
     if (m_transcript.hadErrors())
-        lines << QStringLiteral("記録のとおりに再現できなかった操作があります。");
-    lines << (m_terminator->recordEnded() ? QStringLiteral("記録のゲームはここで終わっています。")
-                                          : QStringLiteral("ここからはあなたの操作でゲームが続きます。"));
+        lines << tr("記録のとおりに再現できなかった操作があります。");
+    lines << (m_terminator->recordEnded() ? tr("記録のゲームはここで終わっています。")
+                                          : tr("ここからはあなたの操作でゲームが続きます。"));
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -6,18 +6,24 @@
 #include "platform/WindowPlacement.h"
 #include "title/core/BoxerNameRules.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString NewBoxerCaption = QStringLiteral("新規ボクサー作成");
+// The translation's name for the texts of a new career.
+class NewCareer
+{
+    Q_DECLARE_TR_FUNCTIONS(NewCareer)
+};
 
 // Asks until the answer is acceptable; every answer goes straight into the table cell.
 void askUntilAcceptable(Game &game, int column, const QString &prompt, const QString &defaultText)
 {
     for (;;) {
-        const QString answer = game.prompter().input(prompt, NewBoxerCaption, defaultText);
+        const QString answer = game.prompter().input(prompt, NewCareer::tr("新規ボクサー作成"), defaultText);
         game.state().Chara(CharaTable::PlayerRow, column) = Cell(answer);
         if (isAcceptableBoxerName(answer))
             return;
-        game.message(QStringLiteral("きちんと入力して下さい。"));
+        game.message(NewCareer::tr("きちんと入力して下さい。"));
     }
 }
 } // namespace
@@ -30,14 +36,14 @@ void startNewCareer(Game &game)
     game.history() = CareerHistory();
     game.unreadHistoryFile().clear();
 
-    askUntilAcceptable(game, CharaTable::Name, QStringLiteral("名前を入力して下さい(五文字以内)"),
-                       QStringLiteral("ボクサー名"));
-    askUntilAcceptable(game, CharaTable::Birthplace, QStringLiteral("出身地を入力して下さい(五文字以内)"),
-                       QStringLiteral("静岡県"));
+    askUntilAcceptable(game, CharaTable::Name, NewCareer::tr("名前を入力して下さい(五文字以内)"),
+                       NewCareer::tr("ボクサー名"));
+    askUntilAcceptable(game, CharaTable::Birthplace, NewCareer::tr("出身地を入力して下さい(五文字以内)"),
+                       NewCareer::tr("静岡県"));
 
-    game.message(state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
-                 QStringLiteral("さん。Ring Gloryの世界へようこそ！\r\n世界チャンピォン目指して頑張りましょう！"));
-    game.message(QStringLiteral("会長「おう！新入りか！！いっぱいしごいてやるから覚悟しろよっ！"));
+    game.message(NewCareer::tr("%1さん。Ring Gloryの世界へようこそ！\r\n世界チャンピォン目指して頑張りましょう！")
+                     .arg(state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText()));
+    game.message(NewCareer::tr("会長「おう！新入りか！！いっぱいしごいてやるから覚悟しろよっ！"));
 
     state.varNextDate = 10;
     state.varNextEnemy = 2;

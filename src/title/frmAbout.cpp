@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "platform/GameLabel.h"
 #include "platform/LineWidget.h"
+#include "platform/NamedText.h"
 #include "platform/ScreenScale.h"
 #include "platform/Twips.h"
 
@@ -48,7 +49,6 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 frmAbout::frmAbout(Game &game, QWidget &owner) : QDialog(&owner), m_game(game)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 RingGlory"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Modal for the whole game, but shown without a nested event loop, so the game's clock
     // and the script driver go on while it waits for OK.
@@ -82,8 +82,8 @@ frmAbout::frmAbout(Game &game, QWidget &owner) : QDialog(&owner), m_game(game)
     QPushButton *ok = addButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 1560, 1260, 345);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
-    connect(addButton(this, QStringLiteral("cmdSysInfo"), QStringLiteral("ｼｽﾃﾑ情報(&S)..."), 4245, 2010, 1260, 345),
-            &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    connect(addButton(this, QStringLiteral("cmdSysInfo"), QString(), 4245, 2010, 1260, 345), &QPushButton::clicked,
+            this, &frmAbout::StartSysInfo);
 
     Form_Load();
 }
@@ -91,8 +91,21 @@ frmAbout::frmAbout(Game &game, QWidget &owner) : QDialog(&owner), m_game(game)
 void frmAbout::Form_Load()
 {
     findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(Prompter::applicationTitle());
-    findChild<QLabel *>(QStringLiteral("lblVersion"))->setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ ") +
-                                                                 QStringLiteral(RINGGLORY_VERSION));
+    retranslate();
+}
+
+void frmAbout::retranslate()
+{
+    setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報 RingGlory"));
+    setNamedText(*this, QStringLiteral("lblVersion"), tr("ﾊﾞｰｼﾞｮﾝ %1").arg(QStringLiteral(RINGGLORY_VERSION)));
+    setNamedText(*this, QStringLiteral("cmdSysInfo"), tr("ｼｽﾃﾑ情報(&S)..."));
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
@@ -108,5 +121,5 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 void frmAbout::StartSysInfo()
 {
     if (!m_game.sysInfo().start())
-        m_game.message(QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません"));
+        m_game.message(tr("現時点ではｼｽﾃﾑ情報を使用できません"));
 }

@@ -19,9 +19,12 @@ public:
 protected:
     // Esc stands for OK and goes through its click.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Form_Load();
+    // Sets every text in the language in force.
+    void retranslate();
 
     Game &m_game;
 };

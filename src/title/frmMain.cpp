@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "files/loadFile.h"
 #include "platform/GameLabel.h"
+#include "platform/NamedText.h"
 #include "platform/ScreenScale.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
@@ -81,6 +82,7 @@ frmMain::frmMain(Game &game) : m_game(game), m_clockTimer(game.scheduler(), [thi
 
     buildMenus();
     buildStatusBar();
+    retranslate();
     refreshClock();
     m_clockTimer.setInterval(1000);
     m_clockTimer.setEnabled(true);
@@ -88,24 +90,43 @@ frmMain::frmMain(Game &game) : m_game(game), m_clockTimer(game.scheduler(), [thi
 
 void frmMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    QMenu *file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *settings = file->addAction(QStringLiteral("設定(&T)..."));
+    QAction *settings = file->addAction(QString());
     settings->setObjectName(QStringLiteral("mnuSettings"));
     connect(settings, &QAction::triggered, this, [this] { m_game.openSettings(*this); });
     file->addSeparator();
-    QAction *exit = file->addAction(QStringLiteral("終了(&X)"));
+    QAction *exit = file->addAction(QString());
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(exit, &QAction::triggered, this, &frmMain::exitGame);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    QMenu *help = menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addAction(QStringLiteral("目次(&C)"))->setObjectName(QStringLiteral("mnuHelpContents"));
-    help->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)..."))->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
-    help->addAction(QStringLiteral("プレイ記録のフォルダを開く(&R)"))->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpContents"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
     help->addSeparator();
-    help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"))->setObjectName(QStringLiteral("mnuHelpAbout"));
+    help->addAction(QString())->setObjectName(QStringLiteral("mnuHelpAbout"));
     connectHelpMenu(m_game, *this);
+}
+
+void frmMain::retranslate()
+{
+    setNamedText(*this, QStringLiteral("mnuFile"), tr("ﾌｧｲﾙ(&F)"));
+    setNamedText(*this, QStringLiteral("mnuSettings"), tr("設定(&T)..."));
+    setNamedText(*this, QStringLiteral("mnuFileExit"), tr("終了(&X)"));
+    setNamedText(*this, QStringLiteral("mnuHelp"), tr("ﾍﾙﾌﾟ(&H)"));
+    setNamedText(*this, QStringLiteral("mnuHelpContents"), tr("目次(&C)"));
+    setNamedText(*this, QStringLiteral("mnuHelpSearchForHelpOn"), tr("ﾄﾋﾟｯｸの検索(&S)..."));
+    setNamedText(*this, QStringLiteral("mnuHelpReplayFolder"), tr("プレイ記録のフォルダを開く(&R)"));
+    setNamedText(*this, QStringLiteral("mnuHelpAbout"), tr("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::buildStatusBar()
@@ -156,10 +177,9 @@ void frmMain::loadGame()
 
 void frmMain::exitGame()
 {
-    if (m_game.message(QStringLiteral("終了しますか？"), Prompter::Buttons::YesNo, QStringLiteral("ゲーム終了")) !=
-        Prompter::Answer::Yes)
+    if (m_game.message(tr("終了しますか？"), Prompter::Buttons::YesNo, tr("ゲーム終了")) != Prompter::Answer::Yes)
         return;
-    m_game.message(QStringLiteral("お疲れさまでした。"));
+    m_game.message(tr("お疲れさまでした。"));
     m_game.end();
 }
 

@@ -20,10 +20,13 @@ protected:
     // Form_Unload: closes the other windows and stores the placement; a close by the
     // close box (not by New Game or Load Game) then ends the program.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildMenus();
     void buildStatusBar();
+    // Sets every text in the language in force.
+    void retranslate();
     void refreshClock();
     void newGame();
     void loadGame();

@@ -5,7 +5,12 @@
 
 #include "../support/FileBytes.h"
 
+#include "app/GamePorts.h"
+#include "platform/LanguageSwitch.h"
+#include "replay/SessionRecorder.h"
+
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QDir>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -202,6 +207,34 @@ private slots:
     }
 
     // The close box of a window does what the window does on it: the load dialog's is a Cancel.
+    // Auto on an English desktop plays in English; the record says English, since its replay
+    // has no desktop language and would read auto as Japanese.
+    void theRecordKeepsTheLanguageInForce()
+    {
+        Game::Ports ports = scriptedPorts(nullptr);
+        ports.desktopLanguages = QStringList{QStringLiteral("en-GB")};
+        Game game(std::move(ports));
+        QBuffer record;
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        {
+            SessionRecorder recorder(game, record, SessionRecorder::Source::Player, QDateTime::currentDateTime());
+            GameOptions japanese = game.options();
+            japanese.language = GameOptions::Language::Japanese;
+            game.setOptions(japanese);
+            GameOptions automatic = game.options();
+            automatic.language = GameOptions::Language::Auto;
+            game.setOptions(automatic);
+            recorder.finish();
+        }
+        const QString text = QString::fromUtf8(record.data());
+        const QStringList settings = text.split(QLatin1Char('\n')).filter(QStringLiteral("setting language"));
+        QCOMPARE(settings, (QStringList{QStringLiteral("setting language en"), QStringLiteral("setting language ja"),
+                                        QStringLiteral("setting language en")}));
+        const ReplayRun replayed = ReplayRun::of(text + NewCareer);
+        QVERIFY2(replayed.transcript.contains(QStringLiteral("New Boxer")), qPrintable(replayed.transcript));
+        LanguageSwitch::apply(UiLanguage::Japanese);
+    }
+
     void closeBoxIsTheWindowsOwn()
     {
         const ReplayRun closed = ReplayRun::of(QStringLiteral("click frmMain.Command2\nclose loadFile"));
