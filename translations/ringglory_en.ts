@@ -204,6 +204,48 @@ I hope to see you again in my next game.&quot;</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>ヘルプファイル「help/%1」が見つかりません。</source>
+        <translation>The help file &quot;help/%1&quot; cannot be found.</translation>
+    </message>
+    <message>
+        <source>次のフォルダを開けませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+ファイルマネージャーなどで、この場所を開いて下さい。</source>
+        <translation>This folder could not be opened:<byte value="xd"/>
+%1<byte value="xd"/>
+Open it in a file manager or the like.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Ring Glory ヘルプ</source>
+        <translation>Ring Glory Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>キーワード</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>MainCommand</name>
     <message>
         <source>体力：</source>

@@ -27,6 +27,10 @@ public:
 
     // The file name of the manual's page for the topic.
     static QString pageName(Topic topic);
+    // PAGE of the manual in the language in force, as LOCATE finds it below help/ ("en/" for
+    // English); the Japanese PAGE where that language has none, and an empty text when neither
+    // is there.
+    static QString pageInForce(const QString &page, const Locator &locate);
     // Finds a page of the manual among the game's files: the folder "help" in the working
     // directory first, then the manual shipped with the game.
     static QString findPage(const QString &page);

@@ -7,7 +7,7 @@
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
 
-#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *addButton(QWidget *parent, QHBoxLayout *row, const QString &name, const QString &caption)
+QPushButton *addButton(QWidget *parent, QHBoxLayout *row, const QString &name)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9, false));
     row->addWidget(button);
@@ -28,10 +28,9 @@ QPushButton *addButton(QWidget *parent, QHBoxLayout *row, const QString &name, c
 }
 } // namespace
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow(Help::Locator findPage) : m_findPage(std::move(findPage))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Ring Glory ヘルプ"));
     resize(fittedSize(QSize(680, 560) * ScreenScale::factor()));
     // The window keeps the size the reader gave it, in proportion to the new scale.
     connect(&ScreenScale::instance(), &ScreenScale::changed, this, [this, shown = ScreenScale::factor()]() mutable {
@@ -42,15 +41,15 @@ HelpWindow::HelpWindow()
     auto *layout = new QVBoxLayout(this);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    QPushButton *contents = addButton(this, buttons, QStringLiteral("cmdContents"), QStringLiteral("目次"));
-    QPushButton *index = addButton(this, buttons, QStringLiteral("cmdIndex"), QStringLiteral("キーワード"));
-    QPushButton *back = addButton(this, buttons, QStringLiteral("cmdBack"), QStringLiteral("戻る"));
-    QPushButton *forward = addButton(this, buttons, QStringLiteral("cmdForward"), QStringLiteral("進む"));
+    m_contents = addButton(this, buttons, QStringLiteral("cmdContents"));
+    m_index = addButton(this, buttons, QStringLiteral("cmdIndex"));
+    m_back = addButton(this, buttons, QStringLiteral("cmdBack"));
+    m_forward = addButton(this, buttons, QStringLiteral("cmdForward"));
     buttons->addStretch(1);
-    QPushButton *close = addButton(this, buttons, QStringLiteral("cmdClose"), QStringLiteral("閉じる"));
+    m_close = addButton(this, buttons, QStringLiteral("cmdClose"));
     // Without a window manager there is no close box: the button, Esc and Ctrl+W close the window.
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    new CloseKeys(*this, *close, {Qt::Key_Escape, Qt::ControlModifier | Qt::Key_W});
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    new CloseKeys(*this, *m_close, {Qt::Key_Escape, Qt::ControlModifier | Qt::Key_W});
     new WindowFocus(*this);
 
     m_browser = new QTextBrowser(this);
@@ -59,23 +58,41 @@ HelpWindow::HelpWindow()
     m_browser->setOpenExternalLinks(false);
     layout->addWidget(m_browser, 1);
 
-    back->setEnabled(false);
-    forward->setEnabled(false);
-    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
-    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(contents, &QPushButton::clicked, this,
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
+    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_contents, &QPushButton::clicked, this,
             [this] { openManualPage(Help::pageName(Help::Topic::Contents)); });
-    connect(index, &QPushButton::clicked, this,
+    connect(m_index, &QPushButton::clicked, this,
             [this] { openManualPage(Help::pageName(Help::Topic::KeywordIndex)); });
+    retranslate();
+}
+
+void HelpWindow::retranslate()
+{
+    setWindowTitle(tr("Ring Glory ヘルプ"));
+    m_contents->setText(tr("目次"));
+    m_index->setText(tr("キーワード"));
+    m_back->setText(tr("戻る"));
+    m_forward->setText(tr("進む"));
+    m_close->setText(tr("閉じる"));
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        showPageInForce();
+    }
 }
 
 void HelpWindow::showPage(const QString &path, const QWidget *opener)
 {
-    const QFileInfo page(path);
-    m_folder = page.absolutePath();
-    m_browser->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
+    m_browser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     // An open window stays where the player has put it.
     if (isVisible())
         show();
@@ -102,8 +119,22 @@ QString HelpWindow::currentPage() const
 
 void HelpWindow::openManualPage(const QString &page)
 {
-    // The buttons stay within the manual the window was opened on.
-    const QString path = QDir(m_folder).filePath(page);
-    if (QFileInfo(path).isFile())
-        m_browser->setSource(QUrl::fromLocalFile(path));
+    const QString path = m_findPage(page);
+    if (!path.isEmpty())
+        m_browser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void HelpWindow::showPageInForce()
+{
+    const QUrl shown = m_browser->source();
+    if (shown.isEmpty())
+        return;
+    const QString path = m_findPage(QFileInfo(shown.toLocalFile()).fileName());
+    if (path.isEmpty())
+        return;
+    QUrl page = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // The reader stays at the part of the page being read.
+    page.setFragment(shown.fragment());
+    if (page != shown)
+        m_browser->setSource(page);
 }

@@ -9,15 +9,28 @@ QtHelp::QtHelp(Locator locate, UrlOpener openUrl) : m_locate(std::move(locate)),
 
 QtHelp::~QtHelp() = default;
 
+QString QtHelp::findReadable(const QString &page) const
+{
+    // A page that is there but cannot be read is as good as missing; the browser would show it blank.
+    const QString path = m_locate(page);
+    return !path.isEmpty() && QFile(path).open(QIODevice::ReadOnly) ? path : QString();
+}
+
+QString QtHelp::findInForce(const QString &page) const
+{
+    const Locator readable = [this](const QString &name) { return findReadable(name); };
+    const QString found = pageInForce(page, readable);
+    return found.isEmpty() ? QString() : findReadable(found);
+}
+
 QString QtHelp::open(Topic topic, const QWidget *opener)
 {
     const QString page = pageName(topic);
-    const QString path = m_locate(page);
-    // A page that is there but cannot be read is as good as missing; the browser would show it blank.
-    if (path.isEmpty() || !QFile(path).open(QIODevice::ReadOnly))
+    const QString path = findInForce(page);
+    if (path.isEmpty())
         return missingPageMessage(page);
     if (!m_window)
-        m_window = std::make_unique<HelpWindow>();
+        m_window = std::make_unique<HelpWindow>([this](const QString &name) { return findInForce(name); });
     m_window->showPage(path, opener);
     return {};
 }

@@ -26,6 +26,11 @@ public:
     HelpWindow *window() const { return m_window.get(); }
 
 private:
+    // The path of a page LOCATE finds and that can be read, else an empty text.
+    QString findReadable(const QString &page) const;
+    // The path of a page in the manual of the language in force, else of the Japanese one.
+    QString findInForce(const QString &page) const;
+
     Locator m_locate;
     UrlOpener m_openUrl;
     std::unique_ptr<HelpWindow> m_window;

@@ -11,9 +11,9 @@ RecordingHelp::RecordingHelp(Transcript *transcript, Locator locate)
 
 QString RecordingHelp::open(Topic topic, const QWidget * /*opener*/)
 {
-    const QString page = pageName(topic);
-    if (m_locate(page).isEmpty())
-        return missingPageMessage(page);
+    const QString page = pageInForce(pageName(topic), m_locate);
+    if (page.isEmpty())
+        return missingPageMessage(pageName(topic));
     m_opened.append(page);
     if (m_transcript)
         m_transcript->write(QStringLiteral("help"), {page});

@@ -16,7 +16,7 @@ public:
 
     QString open(Topic topic, const QWidget *opener) override;
     QString openFolder(const QString &path, const QWidget *opener) override;
-    // The pages opened so far, by file name.
+    // The pages opened so far, by file name below help/ ("en/index.html" in English).
     const QStringList &opened() const { return m_opened; }
     // The folders opened so far, by path.
     const QStringList &openedFolders() const { return m_openedFolders; }

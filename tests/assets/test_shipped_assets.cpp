@@ -1,5 +1,5 @@
-// The pictures and sounds the game ships: every file it names is there, reads as what it
-// claims to be, has the size or length intended, and lands where the installed program
+// The pictures, sounds and manual the game ships: every file it names is there, reads as what
+// it claims to be, has the size or length intended, and lands where the installed program
 // looks for it.
 
 #include "platform/GameFiles.h"
@@ -35,6 +35,28 @@ const QStringList WaveFiles = {QStringLiteral("gong.wav"), QStringLiteral("punch
 QStringList everyGameFile()
 {
     return faceFiles() + WaveFiles + QStringList{QStringLiteral("ringglory.png")};
+}
+
+// The manual's folders under assets/, one per language.
+void manualLanguages()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("ja") << QStringLiteral("help");
+    QTest::newRow("en") << QStringLiteral("help/en");
+}
+
+// The places a page's links can lead to.
+QStringList anchorsOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(unreadable)")};
+    QStringList anchors;
+    const QRegularExpression anchor(QStringLiteral("name=\"([^\"]+)\""));
+    for (const QRegularExpressionMatch &found : anchor.globalMatch(QString::fromUtf8(file.readAll())))
+        anchors.append(found.captured(1));
+    anchors.sort();
+    return anchors;
 }
 
 quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size)
@@ -243,9 +265,11 @@ private slots:
 
     // The index was a table per section, each with its own column widths, and some words
     // had no description; every word also has to lead to a page and a place that exist.
+    void keywordIndexIsOneTableOfDescribedLinks_data() { manualLanguages(); }
     void keywordIndexIsOneTableOfDescribedLinks()
     {
-        const QDir help(QDir(AssetsDir).filePath(QStringLiteral("help")));
+        QFETCH(QString, folder);
+        const QDir help(QDir(AssetsDir).filePath(folder));
         QFile file(help.filePath(QStringLiteral("keywords.html")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
@@ -266,6 +290,39 @@ private slots:
         }
         QCOMPARE(words, html.count(QStringLiteral("<td><a ")));
         QVERIFY(words > 0);
+    }
+
+    // A reader who switches language finds the same page and the same place on it.
+    void manualHasTheSamePagesAndAnchorsInEveryLanguage()
+    {
+        const QDir japanese(QDir(AssetsDir).filePath(QStringLiteral("help")));
+        const QDir english(japanese.filePath(QStringLiteral("en")));
+        const QStringList pages = japanese.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+        QVERIFY(!pages.isEmpty());
+        QCOMPARE(english.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), pages);
+        for (const QString &page : pages)
+            QVERIFY2(anchorsOf(english.filePath(page)) == anchorsOf(japanese.filePath(page)),
+                     qPrintable(page));
+    }
+
+    void englishManualHoldsNoJapanese()
+    {
+        // Kana (full and half width), kanji, CJK punctuation and the full-width forms.
+        const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{4dbf}\\x{4e00}-"
+                                                         "\\x{9fff}\\x{f900}-\\x{faff}\\x{ff00}-\\x{ffef}]"));
+        QVERIFY(japanese.isValid());
+        QVERIFY(japanese.match(QStringLiteral("ﾍﾙﾌﾟ")).hasMatch());
+        const QDir english(QDir(AssetsDir).filePath(QStringLiteral("help/en")));
+        const QStringList pages = english.entryList({QStringLiteral("*.html")}, QDir::Files);
+        QVERIFY(!pages.isEmpty());
+        for (const QString &page : pages) {
+            QFile file(english.filePath(page));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (qsizetype line = 0; line < lines.size(); ++line)
+                QVERIFY2(!japanese.match(lines.at(line)).hasMatch(),
+                         qPrintable(QStringLiteral("%1:%2: %3").arg(page).arg(line + 1).arg(lines.at(line))));
+        }
     }
 
     void installTreeHoldsWhatTheProgramLooksUp()
@@ -295,8 +352,8 @@ private slots:
         }
         QDir::setCurrent(previous);
         // The manual comes along with whatever it holds.
-        if (QFileInfo(QDir(AssetsDir).filePath(QStringLiteral("help"))).isDir())
-            QVERIFY(QFileInfo(installedAssets + QStringLiteral("/help")).isDir());
+        for (const QString &page : {QStringLiteral("help/index.html"), QStringLiteral("help/en/index.html")})
+            QVERIFY2(QFileInfo(installedAssets + QLatin1Char('/') + page).isFile(), qPrintable(page));
 
         QFile entry(prefix.filePath(QStringLiteral("share/applications/ringglory.desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 #include "hub/MainCommand.h"
 #include "platform/HelpWindow.h"
+#include "platform/LanguageSwitch.h"
 #include "platform/QtHelp.h"
 #include "platform/RecordingHelp.h"
 #include "platform/RecordingSysInfo.h"
@@ -60,6 +61,9 @@ class AboutHelpTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each test starts in Japanese, whatever the one before switched to.
+    void cleanup() { LanguageSwitch::apply(UiLanguage::Japanese); }
+
     void aboutBoxShowsTitleAndVersionOverEitherScreen_data()
     {
         QTest::addColumn<bool>("hub");
@@ -152,6 +156,111 @@ private slots:
         QVERIFY(help);
         QCOMPARE(help->opened(), (QStringList{QStringLiteral("index.html"), QStringLiteral("keywords.html")}));
         QVERIFY(fixture.prompter->boxes().isEmpty());
+    }
+
+    // Through the Help port, headless: the menus open the manual of the language in force.
+    void helpMenuOpensTheManualInTheLanguageInForce_data()
+    {
+        QTest::addColumn<bool>("hub");
+        QTest::newRow("title") << false;
+        QTest::newRow("hub") << true;
+    }
+    void helpMenuOpensTheManualInTheLanguageInForce()
+    {
+        QFETCH(bool, hub);
+        GameFixture fixture;
+        QWidget *screen = openScreen(fixture, hub);
+        LanguageSwitch::apply(UiLanguage::English);
+        trigger(screen, QStringLiteral("mnuHelpContents"));
+        trigger(screen, QStringLiteral("mnuHelpSearchForHelpOn"));
+        LanguageSwitch::apply(UiLanguage::Japanese);
+        trigger(screen, QStringLiteral("mnuHelpContents"));
+        auto *help = dynamic_cast<RecordingHelp *>(&fixture.game->help());
+        QVERIFY(help);
+        QCOMPARE(help->opened(), (QStringList{QStringLiteral("en/index.html"), QStringLiteral("en/keywords.html"),
+                                              QStringLiteral("index.html")}));
+        QVERIFY(fixture.prompter->boxes().isEmpty());
+    }
+
+    // A page the English manual lacks, or cannot give, opens in Japanese without a word of error;
+    // only a page missing in both is explained.
+    void missingEnglishPageFallsBackToTheJapaneseOne_data()
+    {
+        QTest::addColumn<QStringList>("pages"); // below the manual's folder
+        QTest::addColumn<QString>("opened");    // empty when it cannot open
+        QTest::newRow("both") << QStringList{QStringLiteral("index.html"), QStringLiteral("en/index.html")}
+                              << QStringLiteral("en/index.html");
+        QTest::newRow("Japanese only") << QStringList{QStringLiteral("index.html")} << QStringLiteral("index.html");
+        QTest::newRow("English is a folder")
+            << QStringList{QStringLiteral("index.html"), QStringLiteral("en/index.html/")} << QStringLiteral("index.html");
+        QTest::newRow("English only") << QStringList{QStringLiteral("en/index.html")} << QStringLiteral("en/index.html");
+        QTest::newRow("neither") << QStringList{QStringLiteral("keywords.html")} << QString();
+    }
+    void missingEnglishPageFallsBackToTheJapaneseOne()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QString, opened);
+        QTemporaryDir manual;
+        const QDir folder(manual.path());
+        QVERIFY(folder.mkpath(QStringLiteral("en")));
+        for (const QString &page : pages) {
+            if (page.endsWith(QLatin1Char('/')))
+                QVERIFY(folder.mkpath(page));
+            else
+                writePage(folder, page, page);
+        }
+        const Help::Locator locate = [&folder](const QString &page) {
+            return QFileInfo::exists(folder.filePath(page)) ? folder.filePath(page) : QString();
+        };
+        LanguageSwitch::apply(UiLanguage::English);
+        QtHelp help(locate);
+        const QString failure = help.open(Help::Topic::Contents, nullptr);
+        QCOMPARE(failure, opened.isEmpty() ? Help::missingPageMessage(QStringLiteral("index.html")) : QString());
+        QCOMPARE(help.window() ? help.window()->currentPage() : QString(),
+                 opened.isEmpty() ? QString() : folder.filePath(opened));
+    }
+
+    // Switched with the window open, the window speaks the new language and shows the same page,
+    // at the same place, from that language's manual; its buttons stay in that manual.
+    void helpWindowFollowsALanguageSwitch()
+    {
+        QTemporaryDir manual;
+        const QDir folder(manual.path());
+        QVERIFY(folder.mkpath(QStringLiteral("en")));
+        writePage(folder, QStringLiteral("index.html"), QStringLiteral("<h1>目次</h1>"));
+        writePage(folder, QStringLiteral("keywords.html"), QStringLiteral("<h1>キーワード索引</h1>"));
+        writePage(folder, QStringLiteral("fight.html"), QStringLiteral("<a name=\"punch\"></a>パンチ"));
+        writePage(folder, QStringLiteral("en/index.html"), QStringLiteral("<h1>Contents</h1>"));
+        writePage(folder, QStringLiteral("en/fight.html"), QStringLiteral("<a name=\"punch\"></a>Punches"));
+        QtHelp help([&folder](const QString &page) {
+            return QFileInfo::exists(folder.filePath(page)) ? folder.filePath(page) : QString();
+        });
+        QCOMPARE(help.open(Help::Topic::Contents, nullptr), QString());
+        HelpWindow *window = help.window();
+        auto *browser = window->findChild<QTextBrowser *>();
+        auto *close = window->findChild<QAbstractButton *>(QStringLiteral("cmdClose"));
+        QUrl fight = QUrl::fromLocalFile(folder.filePath(QStringLiteral("fight.html")));
+        fight.setFragment(QStringLiteral("punch"));
+        browser->setSource(fight);
+
+        LanguageSwitch::apply(UiLanguage::English);
+        QCOMPARE(window->currentPage(), folder.filePath(QStringLiteral("en/fight.html")));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("punch"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Punches")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ring Glory Help"));
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+        window->findChild<QAbstractButton *>(QStringLiteral("cmdContents"))->click();
+        QCOMPARE(window->currentPage(), folder.filePath(QStringLiteral("en/index.html")));
+        // The English manual has no keyword index here: the Japanese one stands in.
+        window->findChild<QAbstractButton *>(QStringLiteral("cmdIndex"))->click();
+        QCOMPARE(window->currentPage(), folder.filePath(QStringLiteral("keywords.html")));
+
+        LanguageSwitch::apply(UiLanguage::Japanese);
+        QCOMPARE(window->currentPage(), folder.filePath(QStringLiteral("keywords.html")));
+        window->findChild<QAbstractButton *>(QStringLiteral("cmdContents"))->click();
+        QCOMPARE(window->currentPage(), folder.filePath(QStringLiteral("index.html")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ring Glory ヘルプ"));
+        QCOMPARE(close->text(), QStringLiteral("閉じる"));
     }
 
     // A missing manual is explained in a message; the game carries on where it was.
@@ -356,12 +465,20 @@ private slots:
         QVERIFY(!help.window());
     }
 
-    // Every link of the shipped manual leads to a page (and a place on it) that exists.
+    // Every link of the shipped manual leads to a page (and a place on it) that exists in the
+    // manual's own language.
+    void shippedManualHasNoBrokenLinks_data()
+    {
+        QTest::addColumn<QString>("language"); // the manual's folder below help/
+        QTest::newRow("ja") << QString();
+        QTest::newRow("en") << QStringLiteral("en/");
+    }
     void shippedManualHasNoBrokenLinks()
     {
-        const QString contents = Help::findPage(Help::pageName(Help::Topic::Contents));
+        QFETCH(QString, language);
+        const QString contents = Help::findPage(language + Help::pageName(Help::Topic::Contents));
         QVERIFY2(!contents.isEmpty(), "the manual is not where the game looks for it");
-        QVERIFY(!Help::findPage(Help::pageName(Help::Topic::KeywordIndex)).isEmpty());
+        QVERIFY(!Help::findPage(language + Help::pageName(Help::Topic::KeywordIndex)).isEmpty());
         const QDir folder = QFileInfo(contents).dir();
         const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
         const QStringList pages = folder.entryList({QStringLiteral("*.html")}, QDir::Files);
