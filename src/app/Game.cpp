@@ -8,6 +8,7 @@
 #include "info/MyStatus.h"
 #include "info/NextEnemyData.h"
 #include "info/Senseki.h"
+#include "input/PadInput.h"
 #include "match/Spar.h"
 #include "options/EnterClicks.h"
 #include "options/OptionsStore.h"
@@ -65,6 +66,7 @@ template <typename Form> Form &Game::formOnFirstUse(std::unique_ptr<Form> &slot)
 Game::Game(Ports ports) : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings))
 {
     m_ports.prompter->setClock(&m_scheduler);
+    m_pad = std::make_unique<PadInput>(*this, *m_ports.controllers);
     applyOptions();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/GameState.h"
 #include "history/core/CareerHistory.h"
+#include "input/ControllerPort.h"
 #include "options/core/GameOptions.h"
 #include "options/core/ScaleFit.h"
 #include "platform/Help.h"
@@ -24,6 +25,7 @@ class Ending;
 class Growth;
 class MainCommand;
 class MyStatus;
+class PadInput;
 class NextEnemyData;
 class Senseki;
 class frmAbout;
@@ -51,6 +53,7 @@ public:
         std::unique_ptr<Terminator> terminator;
         std::unique_ptr<Help> help;
         std::unique_ptr<SysInfo> sysInfo;
+        std::unique_ptr<ControllerPort> controllers;
     };
 
     explicit Game(Ports ports);
@@ -71,6 +74,9 @@ public:
     Terminator &terminator() { return *m_ports.terminator; }
     Help &help() { return *m_ports.help; }
     SysInfo &sysInfo() { return *m_ports.sysInfo; }
+    ControllerPort &controllers() { return *m_ports.controllers; }
+    // The controllers' buttons as the keys they stand for on the game's windows.
+    PadInput &pad() { return *m_pad; }
 
     // The player's options in force now.
     const GameOptions &options() const { return m_options; }
@@ -171,6 +177,7 @@ private:
 
     Ports m_ports;
     Scheduler m_scheduler;
+    std::unique_ptr<PadInput> m_pad;
     GameState m_state;
     CareerHistory m_history;
     QString m_unreadHistoryFile;

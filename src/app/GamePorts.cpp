@@ -1,5 +1,7 @@
 #include "app/GamePorts.h"
 
+#include "input/ScriptedControllerPort.h"
+#include "input/SdlControllerPort.h"
 #include "platform/QtHelp.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSettings.h"
@@ -20,6 +22,7 @@ Game::Ports realPorts()
     ports.terminator = std::make_unique<ProcessTerminator>();
     ports.help = std::make_unique<QtHelp>();
     ports.sysInfo = std::make_unique<QtSysInfo>();
+    ports.controllers = std::make_unique<SdlControllerPort>();
     return ports;
 }
 
@@ -39,5 +42,6 @@ Game::Ports scriptedPorts(Transcript *transcript, ScriptedPrompter **prompter, R
     ports.terminator = std::make_unique<RecordingTerminator>(transcript);
     ports.help = std::make_unique<RecordingHelp>(transcript);
     ports.sysInfo = std::make_unique<RecordingSysInfo>(transcript);
+    ports.controllers = std::make_unique<ScriptedControllerPort>(transcript);
     return ports;
 }

@@ -6,6 +6,8 @@
 #include "app/ScriptTargets.h"
 #include "data/GameStateJson.h"
 #include "files/SaveLoadDialog.h"
+#include "input/PadInput.h"
+#include "input/ScriptedControllerPort.h"
 #include "options/core/OptionText.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Transcript.h"
@@ -60,6 +62,7 @@ bool isInput(const QString &command)
         QStringLiteral("keydown"), QStringLiteral("keyup"),     QStringLiteral("keyrepeat"),
         QStringLiteral("text"),    QStringLiteral("cd"),        QStringLiteral("select"),
         QStringLiteral("setting"), QStringLiteral("press"),     QStringLiteral("release"),
+        QStringLiteral("pad"),     QStringLiteral("paddown"),   QStringLiteral("padup"),
     };
     return inputs.contains(command);
 }
@@ -193,6 +196,12 @@ void ScriptDriver::runLine(int lineNumber, const QString &rawLine)
         key(args[0], args[1], {KeyStroke::Up});
     } else if (command == QLatin1String("keyrepeat") && args.size() == 2) {
         key(args[0], args[1], {KeyStroke::Repeat});
+    } else if (command == QLatin1String("pad") && args.size() == 2) {
+        pad(args[0], args[1], {true, false});
+    } else if (command == QLatin1String("paddown") && args.size() == 2) {
+        pad(args[0], args[1], {true});
+    } else if (command == QLatin1String("padup") && args.size() == 2) {
+        pad(args[0], args[1], {false});
     } else if (command == QLatin1String("wait") && args.size() == 1) {
         wait(args[0], Clock::Advance);
     } else if (command == QLatin1String("catchup") && args.size() == 1) {
@@ -329,6 +338,24 @@ void ScriptDriver::key(const QString &formName, const QString &keyName, std::ini
         QKeyEvent event(type, code, modifiers, text, stroke == KeyStroke::Repeat);
         QCoreApplication::sendEvent(receiver, &event);
     }
+}
+
+void ScriptDriver::pad(const QString &formName, const QString &button, std::initializer_list<bool> strokes)
+{
+    if (!PadInput::isButton(button)) {
+        fail(QStringLiteral("%1 is not a controller button").arg(button));
+        return;
+    }
+    QWidget *form = findForm(formName);
+    if (!form || !checkUsable(form, form, formName))
+        return;
+    // A controller acts on the active window, as the keys do.
+    if (QApplication::activeWindow() != form)
+        QApplication::setActiveWindow(form);
+    if (m_recorder)
+        m_recorder->inputGoesTo(form);
+    for (const bool down : strokes)
+        m_game.pad().button(ScriptedControllerPort::Controller, button, down);
 }
 
 void ScriptDriver::wait(const QString &ms, Clock clock)

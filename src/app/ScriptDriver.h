@@ -78,6 +78,8 @@ private:
     // Sends the screen's focused widget a key going down (press), up, or down again by auto-repeat.
     enum class KeyStroke { Down, Up, Repeat };
     void key(const QString &formName, const QString &keyName, std::initializer_list<KeyStroke> strokes);
+    // A controller's button going down and coming up (a press), down, or up, on that screen.
+    void pad(const QString &formName, const QString &button, std::initializer_list<bool> strokes);
     void setText(const QString &target, const QString &text);
     void changeDirectory(const QString &formName, const QString &path);
     void select(const QString &target, const QString &name);

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int ClientWidth = 5640;
-constexpr int ClientHeight = 3480;
+constexpr int ClientHeight = 4320;
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
@@ -58,7 +58,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9, false));
-    placeTwips(button, left, 2820, width, 405);
+    placeTwips(button, left, 3660, width, 405);
     return button;
 }
 } // namespace
@@ -98,6 +98,13 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_guardCue = addChoice<QComboBox>(this, QStringLiteral("cboGuardCue"), 2160);
     m_guardCue->addItems({QStringLiteral("色"), QStringLiteral("色と太い輪郭")});
 
+    m_controllerCaption = addCaption(this, QStringLiteral("lblController"), QString(), 2640);
+    m_rumble = addChoice<QCheckBox>(this, QStringLiteral("chkRumble"), 2640);
+    m_padConfirmCaption = addCaption(this, QStringLiteral("lblPadConfirm"), QString(), 3060);
+    m_padConfirm = addChoice<QComboBox>(this, QStringLiteral("cboPadConfirm"), 3060);
+    m_padConfirm->addItems({QString(), QString()});
+    retranslate();
+
     QPushButton *defaults = addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
     QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 4140, 1260);
     close->setDefault(true);
@@ -108,10 +115,28 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     connect(m_mute, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_riseAssist, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_guardCue, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
+    connect(m_rumble, &QCheckBox::toggled, this, &SettingsDialog::choose);
+    connect(m_padConfirm, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(defaults, &QPushButton::clicked, this, &SettingsDialog::restoreDefaults);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A `setting` line of a script changes the options while the dialog may be open.
     connect(&m_game, &Game::optionsChanged, this, &SettingsDialog::showOptions);
+}
+
+void SettingsDialog::retranslate()
+{
+    m_controllerCaption->setText(tr("コントローラー"));
+    m_rumble->setText(tr("打たれると振動する"));
+    m_padConfirmCaption->setText(tr("決定ボタン"));
+    m_padConfirm->setItemText(0, tr("A で決定、B でキャンセル"));
+    m_padConfirm->setItemText(1, tr("B で決定、A でキャンセル"));
+}
+
+void SettingsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
@@ -160,6 +185,8 @@ void SettingsDialog::showOptions()
     const QSignalBlocker blockMute(m_mute);
     const QSignalBlocker blockRise(m_riseAssist);
     const QSignalBlocker blockGuard(m_guardCue);
+    const QSignalBlocker blockRumble(m_rumble);
+    const QSignalBlocker blockPadConfirm(m_padConfirm);
     // A scale at which some window would not fit the screen cannot be chosen, and says so.
     const QStringList names = scaleNames();
     auto *scales = qobject_cast<QStandardItemModel *>(m_scale->model());
@@ -175,6 +202,8 @@ void SettingsDialog::showOptions()
     m_mute->setChecked(options.mute);
     m_riseAssist->setChecked(options.riseAssist == GameOptions::RiseAssist::Hold);
     m_guardCue->setCurrentIndex(options.guardCue == GameOptions::GuardCue::Outline ? 1 : 0);
+    m_rumble->setChecked(options.rumble);
+    m_padConfirm->setCurrentIndex(options.padConfirm == GameOptions::PadConfirm::B ? 1 : 0);
 }
 
 void SettingsDialog::choose()
@@ -185,6 +214,8 @@ void SettingsDialog::choose()
     options.mute = m_mute->isChecked();
     options.riseAssist = m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
     options.guardCue = m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
+    options.rumble = m_rumble->isChecked();
+    options.padConfirm = m_padConfirm->currentIndex() == 1 ? GameOptions::PadConfirm::B : GameOptions::PadConfirm::A;
     m_volumeText->setText(QString::number(options.volume));
     m_game.setOptions(options);
 }

@@ -23,8 +23,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
     // Esc stands for 閉じる and goes through its click.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     // Shows the options in force, without taking them for the player's choice.
     void showOptions();
     // Puts the choices the controls show in force.
@@ -39,5 +41,9 @@ private:
     QCheckBox *m_mute = nullptr;
     QCheckBox *m_riseAssist = nullptr;
     QComboBox *m_guardCue = nullptr;
+    QLabel *m_controllerCaption = nullptr;
+    QCheckBox *m_rumble = nullptr;
+    QLabel *m_padConfirmCaption = nullptr;
+    QComboBox *m_padConfirm = nullptr;
     bool m_clockHeld = false;
 };

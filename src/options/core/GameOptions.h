@@ -7,6 +7,7 @@ struct GameOptions
     enum class Scale { Auto, Percent100, Percent150, Percent200, Percent300 };
     enum class RiseAssist { Off, Hold };
     enum class GuardCue { Colour, Outline };
+    enum class PadConfirm { A, B };
 
     // Size of every window: Auto follows the desktop's own scale.
     Scale scale = Scale::Auto;
@@ -17,6 +18,10 @@ struct GameOptions
     RiseAssist riseAssist = RiseAssist::Off;
     // Outline: the guard circle also shows a thick outline and "ガード中" while guarding.
     GuardCue guardCue = GuardCue::Colour;
+    // A controller rumbles briefly when the player takes a hit and long at a knockdown.
+    bool rumble = true;
+    // B: the controller's `b` confirms and `a` cancels.
+    PadConfirm padConfirm = PadConfirm::A;
 
     bool operator==(const GameOptions &) const = default;
 };

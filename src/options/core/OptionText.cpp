@@ -42,6 +42,11 @@ const std::array<std::pair<GameOptions::GuardCue, const char *>, 2> GuardCueWord
     {GameOptions::GuardCue::Colour, "colour"},
     {GameOptions::GuardCue::Outline, "outline"},
 }};
+const std::array<std::pair<bool, const char *>, 2> RumbleWords{{{true, "on"}, {false, "off"}}};
+const std::array<std::pair<GameOptions::PadConfirm, const char *>, 2> PadConfirmWords{{
+    {GameOptions::PadConfirm::A, "a"},
+    {GameOptions::PadConfirm::B, "b"},
+}};
 
 // Whole numbers 0 to 100 written plainly: no sign, blank, fraction or more than three digits.
 bool volumeOf(const QString &text, int &volume)
@@ -61,8 +66,8 @@ bool volumeOf(const QString &text, int &volume)
 
 QStringList optionNames()
 {
-    return {QStringLiteral("scale"), QStringLiteral("volume"), QStringLiteral("mute"), QStringLiteral("riseAssist"),
-            QStringLiteral("guardCue")};
+    return {QStringLiteral("scale"),    QStringLiteral("volume"), QStringLiteral("mute"), QStringLiteral("riseAssist"),
+            QStringLiteral("guardCue"), QStringLiteral("rumble"), QStringLiteral("padConfirm")};
 }
 
 bool setOptionText(GameOptions &options, const QString &name, const QString &value)
@@ -77,6 +82,10 @@ bool setOptionText(GameOptions &options, const QString &name, const QString &val
         return valueOf(RiseAssistWords, value, options.riseAssist);
     if (name == QLatin1String("guardCue"))
         return valueOf(GuardCueWords, value, options.guardCue);
+    if (name == QLatin1String("rumble"))
+        return valueOf(RumbleWords, value, options.rumble);
+    if (name == QLatin1String("padConfirm"))
+        return valueOf(PadConfirmWords, value, options.padConfirm);
     return false;
 }
 
@@ -92,6 +101,10 @@ QString optionText(const GameOptions &options, const QString &name)
         return wordOf(RiseAssistWords, options.riseAssist);
     if (name == QLatin1String("guardCue"))
         return wordOf(GuardCueWords, options.guardCue);
+    if (name == QLatin1String("rumble"))
+        return wordOf(RumbleWords, options.rumble);
+    if (name == QLatin1String("padConfirm"))
+        return wordOf(PadConfirmWords, options.padConfirm);
     return {};
 }
 
