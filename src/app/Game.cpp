@@ -9,7 +9,7 @@
 #include "info/NextEnemyData.h"
 #include "info/Senseki.h"
 #include "match/Spar.h"
-#include "options/EnterClicks.h"
+#include "input/EnterClicks.h"
 #include "options/OptionsStore.h"
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
