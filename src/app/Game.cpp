@@ -10,7 +10,7 @@
 #include "info/Senseki.h"
 #include "input/PadInput.h"
 #include "match/Spar.h"
-#include "options/EnterClicks.h"
+#include "input/EnterClicks.h"
 #include "options/OptionsStore.h"
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"

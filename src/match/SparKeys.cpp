@@ -1,6 +1,6 @@
 #include "match/Spar.h"
 
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 
 #include <QLabel>
 #include <QPushButton>

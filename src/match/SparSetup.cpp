@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "match/core/MatchRules.h"
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 #include "platform/GameFiles.h"
 #include "platform/GameLabel.h"
 #include "platform/LineWidget.h"

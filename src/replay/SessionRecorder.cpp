@@ -5,7 +5,7 @@
 #include "app/ScriptTargets.h"
 #include "files/SaveLoadDialog.h"
 #include "history/core/HistoryFile.h"
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 #include "options/core/OptionText.h"
 #include "platform/Twips.h"
 #include "replay/core/ScriptName.h"

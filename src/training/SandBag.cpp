@@ -1,7 +1,7 @@
 #include "training/SandBag.h"
 
 #include "app/Game.h"
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 #include "platform/LineWidget.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"

@@ -1,4 +1,4 @@
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
