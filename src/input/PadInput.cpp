@@ -1,40 +1,27 @@
 #include "input/PadInput.h"
 
 #include "app/Game.h"
-#include "input/PadLayout.h"
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <optional>
 
 namespace {
-const QStringList ButtonNames = {
-    QStringLiteral("a"),
-    QStringLiteral("b"),
-    QStringLiteral("x"),
-    QStringLiteral("y"),
-    QStringLiteral("back"),
-    QStringLiteral("guide"),
-    QStringLiteral("start"),
-    QStringLiteral("leftstick"),
-    QStringLiteral("rightstick"),
-    QStringLiteral("leftshoulder"),
-    QStringLiteral("rightshoulder"),
-    QStringLiteral("dpup"),
-    QStringLiteral("dpdown"),
-    QStringLiteral("dpleft"),
-    QStringLiteral("dpright"),
-    QStringLiteral("misc1"),
-    QStringLiteral("paddle1"),
-    QStringLiteral("paddle2"),
-    QStringLiteral("paddle3"),
-    QStringLiteral("paddle4"),
-    QStringLiteral("touchpad"),
-    QStringLiteral("lefttrigger"),
-    QStringLiteral("righttrigger"),
-};
+// Where a screen's buttons act: the fight, the sandbag and the punching ball by their objectNames.
+std::optional<InputPlace> placeOf(const QWidget &window)
+{
+    const QString name = window.objectName();
+    if (name == QLatin1String("Spar"))
+        return InputPlace::Fight;
+    if (name == QLatin1String("SandBag"))
+        return InputPlace::SandBag;
+    if (name == QLatin1String("PunchingBall"))
+        return InputPlace::PunchingBall;
+    return std::nullopt;
+}
 
 bool movesFocus(Qt::Key key)
 {
@@ -78,20 +65,19 @@ void PadInput::rumble(ControllerPort::Rumble rumble)
 
 bool PadInput::isButton(const QString &name)
 {
-    return ButtonNames.contains(name);
+    return padButtonNames().contains(name);
 }
 
 Qt::Key PadInput::keyFor(const QWidget &window, const QString &button) const
 {
-    for (const PadBinding &binding : padScreenBindings()) {
-        if (binding.form != window.objectName() || binding.button != button)
-            continue;
-        if (!binding.whenClickable.isEmpty()) {
-            const auto *control = window.findChild<QAbstractButton *>(binding.whenClickable);
-            if (!control || !KeyBindings::canClick(control))
-                continue;
-        }
-        return binding.key;
+    if (const std::optional<InputPlace> place = placeOf(window)) {
+        // On 立て！ or 休め！ the rise's buttons click it before the punches or the guard see them.
+        const auto *wakeUp = window.findChild<QAbstractButton *>(QStringLiteral("WakeUp"));
+        if (*place == InputPlace::Fight && wakeUp && KeyBindings::canClick(wakeUp))
+            if (const QList<InputAction> rise = m_bindings.actionsOfPad(InputPlace::Rise, button); !rise.isEmpty())
+                return Qt::Key(m_bindings.key(rise.first()));
+        if (const QList<InputAction> actions = m_bindings.actionsOfPad(*place, button); !actions.isEmpty())
+            return Qt::Key(m_bindings.key(actions.first()));
     }
     const bool confirmIsA = m_game.options().padConfirm == GameOptions::PadConfirm::A;
     if (button == QLatin1String(confirmIsA ? "a" : "b"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/ControllerPort.h"
+#include "input/core/InputBindings.h"
 #include "platform/core/Timer.h"
 
 #include <QHash>
@@ -57,6 +58,7 @@ private:
 
     Game &m_game;
     ControllerPort &m_port;
+    InputBindings m_bindings;
     InputBracket m_bracket;
     bool m_accepting = true;
     int m_lastUsed = -1;
