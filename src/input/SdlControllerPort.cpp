@@ -57,7 +57,9 @@ SdlControllerPort::~SdlControllerPort()
     }
     m_controllers.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_Quit();
+    // Quit SDL once nothing of it is in use any more.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 void SdlControllerPort::rumble(int controller, Rumble rumble)

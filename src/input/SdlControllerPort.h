@@ -23,7 +23,7 @@ public:
     static constexpr int LookAfterDeviceMs = 3000;
 
     SdlControllerPort();
-    // Closes every controller, stopping its rumble, then quits SDL.
+    // Stops every controller's rumble and closes it, then quits SDL.
     ~SdlControllerPort() override;
     SdlControllerPort(const SdlControllerPort &) = delete;
     SdlControllerPort &operator=(const SdlControllerPort &) = delete;
