@@ -166,8 +166,7 @@ private slots:
         QTest::newRow("sandbag y") << "SandBag" << int(SDL_CONTROLLER_BUTTON_Y) << "Punch(1)";
         QTest::newRow("sandbag a") << "SandBag" << int(SDL_CONTROLLER_BUTTON_A) << "Punch(2)";
         QTest::newRow("sandbag b") << "SandBag" << int(SDL_CONTROLLER_BUTTON_B) << "Punch(3)";
-        QTest::newRow("sandbag rightshoulder") << "SandBag" << int(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)
-                                               << "Punch(4)";
+        QTest::newRow("sandbag rightshoulder") << "SandBag" << int(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) << "Punch(4)";
         QTest::newRow("punching ball a") << "PunchingBall" << int(SDL_CONTROLLER_BUTTON_A) << "Punch";
     }
     void buttonActsAsItsClick()
@@ -465,9 +464,12 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown button") << "pad Spar z" << "z is not a controller button";
-        QTest::newRow("hidden screen") << "pad SandBag a" << "SandBag";
-        QTest::newRow("no button") << "paddown Spar" << "cannot run";
+        QTest::newRow("unknown button") << "pad Spar z"
+                                        << "z is not a controller button";
+        QTest::newRow("hidden screen") << "pad SandBag a"
+                                       << "SandBag";
+        QTest::newRow("no button") << "paddown Spar"
+                                   << "cannot run";
     }
     void padCommandErrors()
     {
