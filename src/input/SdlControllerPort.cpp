@@ -28,7 +28,6 @@ SdlControllerPort::SdlControllerPort()
     // The program's signals are its own (a replay stopped by SIGTERM still cleans up), and SDL
     // is asked for nothing but its controllers.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     m_available = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     m_poll.setTimerType(Qt::PreciseTimer);
     m_poll.setInterval(PollIntervalMs);
