@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/core/InputBindings.h"
+
 // The player's choices that go past the original game. Every default is the original
 // game's own behaviour, so a player who never opens the settings plays it unchanged.
 struct GameOptions
@@ -17,6 +19,8 @@ struct GameOptions
     RiseAssist riseAssist = RiseAssist::Off;
     // Outline: the guard circle also shows a thick outline and "ガード中" while guarding.
     GuardCue guardCue = GuardCue::Colour;
+    // The keys and controller buttons of the fight and training actions.
+    InputBindings bindings;
 
     bool operator==(const GameOptions &) const = default;
 };
