@@ -86,10 +86,13 @@ void Game::setOptions(const GameOptions &options)
 {
     if (options == m_options)
         return;
+    const bool rebound = options.bindings != m_options.bindings;
     m_options = options;
     saveOptions(settings(), m_options);
     applyOptions();
     emit optionsChanged();
+    if (rebound)
+        emit bindingsChanged();
 }
 
 void Game::applyOptions()

@@ -156,6 +156,9 @@ public:
 signals:
     // The options in force have changed; screens that show or play them follow at once.
     void optionsChanged();
+    // The options in force bind other inputs (after optionsChanged): screens bind their keys
+    // afresh, letting go of the held ones.
+    void bindingsChanged();
     // A new screen has become part of the game (see forms()).
     void formRegistered(QWidget *form);
 

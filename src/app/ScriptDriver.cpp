@@ -6,6 +6,7 @@
 #include "app/ScriptTargets.h"
 #include "data/GameStateJson.h"
 #include "files/SaveLoadDialog.h"
+#include "input/InputText.h"
 #include "input/PadInput.h"
 #include "input/ScriptedControllerPort.h"
 #include "options/core/OptionText.h"
@@ -63,6 +64,7 @@ bool isInput(const QString &command)
         QStringLiteral("text"),    QStringLiteral("cd"),        QStringLiteral("select"),
         QStringLiteral("setting"), QStringLiteral("press"),     QStringLiteral("release"),
         QStringLiteral("pad"),     QStringLiteral("paddown"),   QStringLiteral("padup"),
+        QStringLiteral("bind"),
     };
     return inputs.contains(command);
 }
@@ -235,6 +237,8 @@ void ScriptDriver::runLine(int lineNumber, const QString &rawLine)
         read(args[0]);
     } else if (command == QLatin1String("setting") && args.size() == 2) {
         setting(args[0], args[1]);
+    } else if (command == QLatin1String("bind") && args.size() >= 2) {
+        bind(args[0], args.mid(1));
     } else {
         fail(QStringLiteral("cannot run \"%1\"").arg(trimmed));
     }
@@ -656,6 +660,21 @@ void ScriptDriver::setting(const QString &name, const QString &value)
     }
     if (!setOptionText(options, name, value)) {
         fail(QStringLiteral("%1 cannot be %2").arg(name, value));
+        return;
+    }
+    m_game.setOptions(options);
+}
+
+void ScriptDriver::bind(const QString &actionName, const QStringList &inputs)
+{
+    const std::optional<InputAction> action = actionNamed(actionName);
+    if (!action) {
+        fail(QStringLiteral("no action named %1").arg(actionName));
+        return;
+    }
+    GameOptions options = m_game.options();
+    if (!bindInputs(options.bindings, *action, inputs)) {
+        fail(QStringLiteral("%1 cannot be bound to %2").arg(actionName, inputs.join(QLatin1Char(' '))));
         return;
     }
     m_game.setOptions(options);

@@ -87,6 +87,9 @@ private:
     void printState();
     // Sets an option by its name and word, as the settings dialog would.
     void setting(const QString &name, const QString &value);
+    // Binds an input to an action as the Controls page does; several bind together (a key and
+    // the action's whole list of buttons), as a record writes bindings that are not the defaults.
+    void bind(const QString &actionName, const QStringList &inputs);
 
     QWidget *findForm(const QString &name);
     // The button named by target; when it must be usable, its tab page is picked first.

@@ -33,6 +33,12 @@ void KeyBindings::bindClick(int key, QAbstractButton *button)
     });
 }
 
+void KeyBindings::unbindAll()
+{
+    releaseAll(false);
+    m_bindings.clear();
+}
+
 bool KeyBindings::canClick(const QAbstractButton *button)
 {
     return button->isEnabled() && button->isVisibleTo(button->window());

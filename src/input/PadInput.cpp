@@ -70,14 +70,15 @@ bool PadInput::isButton(const QString &name)
 
 Qt::Key PadInput::keyFor(const QWidget &window, const QString &button) const
 {
+    const InputBindings &bindings = m_game.options().bindings;
     if (const std::optional<InputPlace> place = placeOf(window)) {
         // On 立て！ or 休め！ the rise's buttons click it before the punches or the guard see them.
         const auto *wakeUp = window.findChild<QAbstractButton *>(QStringLiteral("WakeUp"));
         if (*place == InputPlace::Fight && wakeUp && KeyBindings::canClick(wakeUp))
-            if (const QList<InputAction> rise = m_bindings.actionsOfPad(InputPlace::Rise, button); !rise.isEmpty())
-                return Qt::Key(m_bindings.key(rise.first()));
-        if (const QList<InputAction> actions = m_bindings.actionsOfPad(*place, button); !actions.isEmpty())
-            return Qt::Key(m_bindings.key(actions.first()));
+            if (const QList<InputAction> rise = bindings.actionsOfPad(InputPlace::Rise, button); !rise.isEmpty())
+                return Qt::Key(bindings.key(rise.first()));
+        if (const QList<InputAction> actions = bindings.actionsOfPad(*place, button); !actions.isEmpty())
+            return Qt::Key(bindings.key(actions.first()));
     }
     const bool confirmIsA = m_game.options().padConfirm == GameOptions::PadConfirm::A;
     if (button == QLatin1String(confirmIsA ? "a" : "b"))

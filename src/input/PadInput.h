@@ -1,7 +1,6 @@
 #pragma once
 
 #include "input/ControllerPort.h"
-#include "input/core/InputBindings.h"
 #include "platform/core/Timer.h"
 
 #include <QHash>
@@ -58,7 +57,6 @@ private:
 
     Game &m_game;
     ControllerPort &m_port;
-    InputBindings m_bindings;
     InputBracket m_bracket;
     bool m_accepting = true;
     int m_lastUsed = -1;

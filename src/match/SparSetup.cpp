@@ -96,13 +96,15 @@ Spar::Spar(Game &game)
     m_enemyDownUpTimer.setInterval(500);
     m_riseAssist.setInterval(RiseAssistInterval);
 
+    m_keys = new KeyBindings(*this);
     bindKeys();
     connect(&m_game, &Game::optionsChanged, this, &Spar::showGuard);
+    connect(&m_game, &Game::bindingsChanged, this, &Spar::bindKeys);
 }
 
 Spar::~Spar()
 {
-    // The keys let go of a held Space when the window hides, and a window tearing down hides:
+    // The keys let go of a held key when the window hides, and a window tearing down hides:
     // they must go while the fight screen they call into is still whole.
     delete m_keys;
 }

@@ -1,7 +1,9 @@
 #include "options/SettingsDialog.h"
 
 #include "app/Game.h"
+#include "options/ControlsPage.h"
 #include "platform/Twips.h"
+#include "platform/TwipsTabWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +17,12 @@
 #include <iterator>
 
 namespace {
-constexpr int ClientWidth = 5640;
-constexpr int ClientHeight = 4320;
+// Two pages, 5640 by 3960 each, over the close button.
+constexpr int ClientWidth = 5880;
+constexpr int ClientHeight = 5100;
+constexpr int TabRowHeight = 360;
+constexpr QRect TabsPlace{60, 60, 5760, 4440};
+constexpr QRect ClosePlace{4500, 4590, 1260, 405};
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
@@ -53,12 +59,12 @@ template <typename Control> Control *addChoice(QWidget *parent, const QString &n
     return control;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, int left, int width)
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9, false));
-    placeTwips(button, left, 3660, width, 405);
+    placeTwips(button, place.left(), place.top(), place.width(), place.height());
     return button;
 }
 } // namespace
@@ -73,40 +79,51 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     setWindowModality(Qt::ApplicationModal);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    addCaption(this, QStringLiteral("lblScale"), QStringLiteral("画面の大きさ"), 240);
-    m_scale = addChoice<QComboBox>(this, QStringLiteral("cboScale"), 240);
+    m_tabs = new TwipsTabWidget(TabRowHeight, this);
+    m_tabs->setObjectName(QStringLiteral("tabPages"));
+    m_tabs->setFont(gothicFont(9, false));
+    placeTwips(m_tabs, TabsPlace.left(), TabsPlace.top(), TabsPlace.width(), TabsPlace.height());
+    auto *general = new QWidget;
+    general->setObjectName(QStringLiteral("pageGeneral"));
+    m_tabs->addTab(general, QString());
+    m_controls = new ControlsPage(game, nullptr);
+    m_tabs->addTab(m_controls, QString());
+
+    addCaption(general, QStringLiteral("lblScale"), QStringLiteral("画面の大きさ"), 240);
+    m_scale = addChoice<QComboBox>(general, QStringLiteral("cboScale"), 240);
     m_scale->addItems(scaleNames());
 
-    addCaption(this, QStringLiteral("lblVolume"), QStringLiteral("音量"), 720);
-    m_volume = addChoice<QSlider>(this, QStringLiteral("sldVolume"), 720, VolumeWidth);
+    addCaption(general, QStringLiteral("lblVolume"), QStringLiteral("音量"), 720);
+    m_volume = addChoice<QSlider>(general, QStringLiteral("sldVolume"), 720, VolumeWidth);
     m_volume->setOrientation(Qt::Horizontal);
     m_volume->setRange(0, 100);
     m_volume->setPageStep(10);
-    m_volumeText = new QLabel(this);
+    m_volumeText = new QLabel(general);
     m_volumeText->setObjectName(QStringLiteral("lblVolumeValue"));
     m_volumeText->setFont(gothicFont(9, false));
     m_volumeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(m_volumeText, ChoiceLeft + VolumeWidth, 720, ChoiceWidth - VolumeWidth, RowHeight);
-    m_mute = addChoice<QCheckBox>(this, QStringLiteral("chkMute"), 1140);
+    m_mute = addChoice<QCheckBox>(general, QStringLiteral("chkMute"), 1140);
     m_mute->setText(QStringLiteral("音を消す"));
 
-    addCaption(this, QStringLiteral("lblRiseAssist"), QStringLiteral("起き上がり"), 1680);
-    m_riseAssist = addChoice<QCheckBox>(this, QStringLiteral("chkRiseAssist"), 1680);
+    addCaption(general, QStringLiteral("lblRiseAssist"), QStringLiteral("起き上がり"), 1680);
+    m_riseAssist = addChoice<QCheckBox>(general, QStringLiteral("chkRiseAssist"), 1680);
     m_riseAssist->setText(QStringLiteral("立て！は押し続けるだけでよい"));
 
-    addCaption(this, QStringLiteral("lblGuardCue"), QStringLiteral("ガードの表示"), 2160);
-    m_guardCue = addChoice<QComboBox>(this, QStringLiteral("cboGuardCue"), 2160);
+    addCaption(general, QStringLiteral("lblGuardCue"), QStringLiteral("ガードの表示"), 2160);
+    m_guardCue = addChoice<QComboBox>(general, QStringLiteral("cboGuardCue"), 2160);
     m_guardCue->addItems({QStringLiteral("色"), QStringLiteral("色と太い輪郭")});
 
-    m_controllerCaption = addCaption(this, QStringLiteral("lblController"), QString(), 2640);
-    m_rumble = addChoice<QCheckBox>(this, QStringLiteral("chkRumble"), 2640);
-    m_padConfirmCaption = addCaption(this, QStringLiteral("lblPadConfirm"), QString(), 3060);
-    m_padConfirm = addChoice<QComboBox>(this, QStringLiteral("cboPadConfirm"), 3060);
+    m_controllerCaption = addCaption(general, QStringLiteral("lblController"), QString(), 2640);
+    m_rumble = addChoice<QCheckBox>(general, QStringLiteral("chkRumble"), 2640);
+    m_padConfirmCaption = addCaption(general, QStringLiteral("lblPadConfirm"), QString(), 3060);
+    m_padConfirm = addChoice<QComboBox>(general, QStringLiteral("cboPadConfirm"), 3060);
     m_padConfirm->addItems({QString(), QString()});
     retranslate();
 
-    QPushButton *defaults = addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
-    QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 4140, 1260);
+    QPushButton *defaults =
+        addButton(general, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), {240, 3540, 1500, 405});
+    QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), ClosePlace);
     close->setDefault(true);
 
     showOptions();
@@ -125,6 +142,8 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
 
 void SettingsDialog::retranslate()
 {
+    m_tabs->setTabText(0, tr("全般"));
+    m_tabs->setTabText(1, tr("操作"));
     m_controllerCaption->setText(tr("コントローラー"));
     m_rumble->setText(tr("打たれると振動する"));
     m_padConfirmCaption->setText(tr("決定ボタン"));
@@ -137,6 +156,11 @@ void SettingsDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QDialog::changeEvent(event);
+}
+
+ControlsPage &SettingsDialog::controlsPage()
+{
+    return *m_controls;
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
@@ -222,6 +246,9 @@ void SettingsDialog::choose()
 
 void SettingsDialog::restoreDefaults()
 {
-    m_game.setOptions(GameOptions());
+    // The Controls page has its own 既定に戻す: this one leaves the bindings as they are.
+    GameOptions options;
+    options.bindings = m_game.options().bindings;
+    m_game.setOptions(options);
     showOptions();
 }

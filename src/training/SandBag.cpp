@@ -1,6 +1,7 @@
 #include "training/SandBag.h"
 
 #include "app/Game.h"
+#include "input/InputText.h"
 #include "input/KeyBindings.h"
 #include "platform/LineWidget.h"
 #include "platform/ShapeWidget.h"
@@ -33,16 +34,17 @@ struct PunchButton
     const char *caption;
     quint32 colour;
     QRect place;
-    Qt::Key key;
+    InputAction action;
 };
 
-// Left hook to right hook, one for each place of the bag; the keys lie left to right under both hands.
+// Left hook to right hook, one for each place of the bag; the default keys lie left to right under
+// both hands.
 const PunchButton PunchButtons[5] = {
-    {"左フック", 0xFFC0C0, {240, 3600, 855, 495}, Qt::Key_A},
-    {"左ストレート", 0xFFFFC0, {480, 4200, 1335, 495}, Qt::Key_S},
-    {"ジャブ", 0xC0FFC0, {1560, 3600, 855, 495}, Qt::Key_D},
-    {"右ストレート", 0xC0FFFF, {2160, 4200, 1335, 495}, Qt::Key_K},
-    {"右フック", 0x80C0FF, {2880, 3600, 855, 495}, Qt::Key_L},
+    {"左フック", 0xFFC0C0, {240, 3600, 855, 495}, InputAction::BagLeftHook},
+    {"左ストレート", 0xFFFFC0, {480, 4200, 1335, 495}, InputAction::BagLeftStraight},
+    {"ジャブ", 0xC0FFC0, {1560, 3600, 855, 495}, InputAction::BagJab},
+    {"右ストレート", 0xC0FFFF, {2160, 4200, 1335, 495}, InputAction::BagRightStraight},
+    {"右フック", 0x80C0FF, {2880, 3600, 855, 495}, InputAction::BagRightHook},
 };
 } // namespace
 
@@ -57,20 +59,31 @@ SandBag::SandBag(Game &game)
     for (int i = 0; i < 3; ++i)
         m_chain[i] = new LineWidget(picture(), QStringLiteral("Turusi(%1)").arg(i), Qt::black, 3);
 
-    auto *keys = new KeyBindings(*this);
     for (int i = 0; i < 5; ++i) {
         const PunchButton &punch = PunchButtons[i];
-        const QString caption = QString::fromUtf8(punch.caption);
-        QPushButton *button = addPunchButton(QStringLiteral("Punch(%1)").arg(i), caption, punch.colour, 9, punch.place);
-        connect(button, &QPushButton::clicked, this, [this, i] { punchClick(i); });
-        keys->bindClick(punch.key, button);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, QChar(char16_t(punch.key))));
+        m_punches[i] = addPunchButton(QStringLiteral("Punch(%1)").arg(i), QString::fromUtf8(punch.caption),
+                                      punch.colour, 9, punch.place);
+        connect(m_punches[i], &QPushButton::clicked, this, [this, i] { punchClick(i); });
     }
+    m_keys = new KeyBindings(*this);
+    bindKeys();
+    connect(&m_game, &Game::bindingsChanged, this, &SandBag::bindKeys);
 
     drawBag(BagMiddlePlace);
     showClock(ClockReading{});
     showHits(0);
     showMisses(0);
+}
+
+void SandBag::bindKeys()
+{
+    const InputBindings &bindings = m_game.options().bindings;
+    m_keys->unbindAll();
+    for (int i = 0; i < 5; ++i) {
+        const InputAction action = PunchButtons[i].action;
+        m_keys->bindClick(bindings.key(action), m_punches[i]);
+        m_punches[i]->setToolTip(QStringLiteral("%1 (%2)").arg(m_punches[i]->text(), shownInputs(bindings, action)));
+    }
 }
 
 void SandBag::subOriginal()

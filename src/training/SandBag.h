@@ -4,7 +4,9 @@
 
 #include <QJsonObject>
 
+class KeyBindings;
 class LineWidget;
+class QPushButton;
 class ShapeWidget;
 
 // The sandbag training, which raises punch power: a bag on three chains hangs at one of
@@ -30,10 +32,14 @@ public:
     Q_INVOKABLE QJsonObject scriptState() const;
 
 private:
+    // Binds the punches' keys and names the inputs in force in their tooltips.
+    void bindKeys();
     void punchClick(int index);
     void watchCountTimer();
     void drawBag(int place);
 
     ShapeWidget *m_bag = nullptr;
     LineWidget *m_chain[3] = {};
+    QPushButton *m_punches[5] = {};
+    KeyBindings *m_keys = nullptr;
 };

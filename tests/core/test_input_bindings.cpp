@@ -76,7 +76,8 @@ private slots:
         QVERIFY(bindings.bindPad(InputAction::LeftStraight, QStringLiteral("b")));
         QCOMPARE(bindings.pads(InputAction::LeftStraight), QStringList{"b"});
         for (const InputActionInfo &info : inputActions()) {
-            if (info.place != InputPlace::Fight) continue;
+            if (info.place != InputPlace::Fight)
+                continue;
             for (const QString &pad : padButtonNames())
                 QVERIFY2(bindings.actionsOfPad(info.place, pad).size() <= 1, qPrintable(pad));
         }

@@ -93,7 +93,8 @@ const InputActionInfo &actionInfo(InputAction action)
 std::optional<InputAction> actionNamed(const QString &name)
 {
     for (const InputActionInfo &info : Actions)
-        if (name == QLatin1String(info.name)) return info.action;
+        if (name == QLatin1String(info.name))
+            return info.action;
     return std::nullopt;
 }
 

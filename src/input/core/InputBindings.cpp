@@ -6,13 +6,15 @@ InputBindings::InputBindings()
         Binding &binding = at(info.action);
         binding.key = info.defaultKey;
         for (const char *pad : info.defaultPads)
-            if (pad) binding.pads << QString::fromLatin1(pad);
+            if (pad)
+                binding.pads << QString::fromLatin1(pad);
     }
 }
 
 bool InputBindings::bindKey(InputAction action, int key)
 {
-    if (!isBindableKey(key)) return false;
+    if (!isBindableKey(key))
+        return false;
     Binding &binding = at(action);
     for (const InputAction other : actionsOfKey(actionInfo(action).place, key))
         at(other).key = binding.key;
@@ -20,23 +22,37 @@ bool InputBindings::bindKey(InputAction action, int key)
     return true;
 }
 
-bool InputBindings::bindPad(InputAction action, const QString &button)
+bool InputBindings::bindPads(InputAction action, const QStringList &buttons)
 {
-    if (!isBindablePadButton(button)) return false;
-    Binding &binding = at(action);
-    for (const InputAction other : actionsOfPad(actionInfo(action).place, button)) {
-        if (other == action) continue;
-        QStringList &pads = at(other).pads;
-        QStringList taken;
-        for (const QString &pad : pads)
-            if (pad != button)
-                taken << pad;
-            else
-                for (const QString &given : std::as_const(binding.pads))
-                    if (!pads.contains(given)) taken << given;
-        pads = taken;
+    QStringList bound;
+    for (const QString &button : buttons) {
+        if (!isBindablePadButton(button))
+            return false;
+        if (!bound.contains(button))
+            bound << button;
     }
-    binding.pads = {button};
+    Binding &binding = at(action);
+    QStringList freed;
+    for (const QString &pad : std::as_const(binding.pads))
+        if (!bound.contains(pad))
+            freed << pad;
+    for (const InputActionInfo &info : inputActions()) {
+        if (info.place != actionInfo(action).place || info.action == action)
+            continue;
+        QStringList &pads = at(info.action).pads;
+        QStringList kept;
+        for (const QString &pad : std::as_const(pads))
+            if (!bound.contains(pad))
+                kept << pad;
+        if (kept.size() == pads.size())
+            continue;
+        for (const QString &pad : std::as_const(freed))
+            if (!kept.contains(pad))
+                kept << pad;
+        freed.clear();
+        pads = kept;
+    }
+    binding.pads = bound;
     return true;
 }
 
@@ -44,7 +60,8 @@ QList<InputAction> InputBindings::actionsOfKey(InputPlace place, int key) const
 {
     QList<InputAction> actions;
     for (const InputActionInfo &info : inputActions())
-        if (info.place == place && at(info.action).key == key) actions << info.action;
+        if (info.place == place && at(info.action).key == key)
+            actions << info.action;
     return actions;
 }
 
@@ -52,7 +69,8 @@ QList<InputAction> InputBindings::actionsOfPad(InputPlace place, const QString &
 {
     QList<InputAction> actions;
     for (const InputActionInfo &info : inputActions())
-        if (info.place == place && at(info.action).pads.contains(button)) actions << info.action;
+        if (info.place == place && at(info.action).pads.contains(button))
+            actions << info.action;
     return actions;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/core/InputBindings.h"
+
 // The player's choices that go past the original game. Every default is the original
 // game's own behaviour, so a player who never opens the settings plays it unchanged.
 struct GameOptions
@@ -22,6 +24,8 @@ struct GameOptions
     bool rumble = true;
     // B: the controller's `b` confirms and `a` cancels.
     PadConfirm padConfirm = PadConfirm::A;
+    // The keys and controller buttons of the fight and training actions.
+    InputBindings bindings;
 
     bool operator==(const GameOptions &) const = default;
 };
