@@ -42,6 +42,6 @@ Game::Ports scriptedPorts(Transcript *transcript, ScriptedPrompter **prompter, R
     ports.terminator = std::make_unique<RecordingTerminator>(transcript);
     ports.help = std::make_unique<RecordingHelp>(transcript);
     ports.sysInfo = std::make_unique<RecordingSysInfo>(transcript);
-    ports.controllers = std::make_unique<ScriptedControllerPort>(transcript);
+    ports.controllers = std::make_unique<ScriptedControllerPort>();
     return ports;
 }
