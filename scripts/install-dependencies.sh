@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
+    libsdl2-dev
     fonts-noto-cjk fonts-ipafont-gothic fonts-dejavu-core
     xvfb xauth
     desktop-file-utils appstream

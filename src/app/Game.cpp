@@ -8,8 +8,9 @@
 #include "info/MyStatus.h"
 #include "info/NextEnemyData.h"
 #include "info/Senseki.h"
+#include "input/PadInput.h"
 #include "match/Spar.h"
-#include "options/EnterClicks.h"
+#include "input/EnterClicks.h"
 #include "options/OptionsStore.h"
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
@@ -67,6 +68,7 @@ Game::Game(Ports ports)
     : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings)), m_storedLanguage(m_options.language)
 {
     m_ports.prompter->setClock(&m_scheduler);
+    m_pad = std::make_unique<PadInput>(*this, *m_ports.controllers);
     applyOptions();
 }
 
@@ -86,6 +88,7 @@ void Game::setOptions(const GameOptions &options)
 {
     if (options == m_options)
         return;
+    const bool rebound = options.bindings != m_options.bindings;
     if (options.language != m_options.language)
         m_storedLanguage = options.language;
     m_options = options;
@@ -94,6 +97,8 @@ void Game::setOptions(const GameOptions &options)
     saveOptions(settings(), stored);
     applyOptions();
     emit optionsChanged();
+    if (rebound)
+        emit bindingsChanged();
 }
 
 UiLanguage Game::languageInForce() const

@@ -2,6 +2,7 @@
 
 #include "data/GameState.h"
 #include "history/core/CareerHistory.h"
+#include "input/ControllerPort.h"
 #include "options/core/GameOptions.h"
 #include "options/core/ScaleFit.h"
 #include "options/core/UiLanguage.h"
@@ -25,6 +26,7 @@ class Ending;
 class Growth;
 class MainCommand;
 class MyStatus;
+class PadInput;
 class NextEnemyData;
 class Senseki;
 class frmAbout;
@@ -55,6 +57,7 @@ public:
         // The desktop's user-interface languages, the preferred first; none for the script
         // driver and the tests, which play in Japanese whatever the desktop says.
         QStringList desktopLanguages;
+        std::unique_ptr<ControllerPort> controllers;
     };
 
     explicit Game(Ports ports);
@@ -75,6 +78,9 @@ public:
     Terminator &terminator() { return *m_ports.terminator; }
     Help &help() { return *m_ports.help; }
     SysInfo &sysInfo() { return *m_ports.sysInfo; }
+    ControllerPort &controllers() { return *m_ports.controllers; }
+    // The controllers' buttons as the keys they stand for on the game's windows.
+    PadInput &pad() { return *m_pad; }
 
     // The player's options in force now.
     const GameOptions &options() const { return m_options; }
@@ -159,6 +165,9 @@ public:
 signals:
     // The options in force have changed; screens that show or play them follow at once.
     void optionsChanged();
+    // The options in force bind other inputs (after optionsChanged): screens bind their keys
+    // afresh, letting go of the held ones.
+    void bindingsChanged();
     // A new screen has become part of the game (see forms()).
     void formRegistered(QWidget *form);
 
@@ -180,6 +189,7 @@ private:
 
     Ports m_ports;
     Scheduler m_scheduler;
+    std::unique_ptr<PadInput> m_pad;
     GameState m_state;
     CareerHistory m_history;
     QString m_unreadHistoryFile;

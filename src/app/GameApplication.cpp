@@ -24,6 +24,21 @@ bool isInput(const QEvent *event)
 }
 } // namespace
 
+void GameApplication::runAsInput(QWidget &window, const std::function<void()> &deliver)
+{
+    if (m_inputDepth == 0 && m_beforeInput)
+        m_beforeInput();
+    ++m_inputDepth;
+    if (m_recorder) {
+        m_recorder->beginInput();
+        m_recorder->inputGoesTo(&window);
+    }
+    deliver();
+    if (m_recorder)
+        m_recorder->endInput();
+    --m_inputDepth;
+}
+
 bool GameApplication::notify(QObject *receiver, QEvent *event)
 {
     if (!isInput(event))

@@ -4,6 +4,7 @@
 #include <functional>
 
 class SessionRecorder;
+class QWidget;
 
 // The application of the real game: before each input from the window system it brings the
 // game clock up to the moment, and it tells the session's recorder where the input begins and
@@ -20,6 +21,9 @@ public:
     void setBeforeInput(std::function<void()> beforeInput) { m_beforeInput = std::move(beforeInput); }
 
     bool notify(QObject *receiver, QEvent *event) override;
+    // Runs deliver as one input from outside the window system (a controller's button) given to
+    // that window: the clock catches up first, and the recorder hears it as it hears a key.
+    void runAsInput(QWidget &window, const std::function<void()> &deliver);
 
 private:
     SessionRecorder *m_recorder = nullptr;

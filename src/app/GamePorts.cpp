@@ -1,5 +1,7 @@
 #include "app/GamePorts.h"
 
+#include "input/ScriptedControllerPort.h"
+#include "input/SdlControllerPort.h"
 #include "platform/QtHelp.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSettings.h"
@@ -23,6 +25,7 @@ Game::Ports realPorts()
     ports.help = std::make_unique<QtHelp>();
     ports.sysInfo = std::make_unique<QtSysInfo>();
     ports.desktopLanguages = QLocale::system().uiLanguages();
+    ports.controllers = std::make_unique<SdlControllerPort>();
     return ports;
 }
 
@@ -42,5 +45,6 @@ Game::Ports scriptedPorts(Transcript *transcript, ScriptedPrompter **prompter, R
     ports.terminator = std::make_unique<RecordingTerminator>(transcript);
     ports.help = std::make_unique<RecordingHelp>(transcript);
     ports.sysInfo = std::make_unique<RecordingSysInfo>(transcript);
+    ports.controllers = std::make_unique<ScriptedControllerPort>();
     return ports;
 }

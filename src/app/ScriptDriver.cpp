@@ -6,6 +6,9 @@
 #include "app/ScriptTargets.h"
 #include "data/GameStateJson.h"
 #include "files/SaveLoadDialog.h"
+#include "input/InputText.h"
+#include "input/PadInput.h"
+#include "input/ScriptedControllerPort.h"
 #include "options/core/OptionText.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Transcript.h"
@@ -60,6 +63,8 @@ bool isInput(const QString &command)
         QStringLiteral("keydown"), QStringLiteral("keyup"),     QStringLiteral("keyrepeat"),
         QStringLiteral("text"),    QStringLiteral("cd"),        QStringLiteral("select"),
         QStringLiteral("setting"), QStringLiteral("press"),     QStringLiteral("release"),
+        QStringLiteral("pad"),     QStringLiteral("paddown"),   QStringLiteral("padup"),
+        QStringLiteral("bind"),
     };
     return inputs.contains(command);
 }
@@ -193,6 +198,12 @@ void ScriptDriver::runLine(int lineNumber, const QString &rawLine)
         key(args[0], args[1], {KeyStroke::Up});
     } else if (command == QLatin1String("keyrepeat") && args.size() == 2) {
         key(args[0], args[1], {KeyStroke::Repeat});
+    } else if (command == QLatin1String("pad") && args.size() == 2) {
+        pad(args[0], args[1], {true, false});
+    } else if (command == QLatin1String("paddown") && args.size() == 2) {
+        pad(args[0], args[1], {true});
+    } else if (command == QLatin1String("padup") && args.size() == 2) {
+        pad(args[0], args[1], {false});
     } else if (command == QLatin1String("wait") && args.size() == 1) {
         wait(args[0], Clock::Advance);
     } else if (command == QLatin1String("catchup") && args.size() == 1) {
@@ -226,6 +237,8 @@ void ScriptDriver::runLine(int lineNumber, const QString &rawLine)
         read(args[0]);
     } else if (command == QLatin1String("setting") && args.size() == 2) {
         setting(args[0], args[1]);
+    } else if (command == QLatin1String("bind") && args.size() >= 2) {
+        bind(args[0], args.mid(1));
     } else {
         fail(QStringLiteral("cannot run \"%1\"").arg(trimmed));
     }
@@ -329,6 +342,24 @@ void ScriptDriver::key(const QString &formName, const QString &keyName, std::ini
         QKeyEvent event(type, code, modifiers, text, stroke == KeyStroke::Repeat);
         QCoreApplication::sendEvent(receiver, &event);
     }
+}
+
+void ScriptDriver::pad(const QString &formName, const QString &button, std::initializer_list<bool> strokes)
+{
+    if (!PadInput::isButton(button)) {
+        fail(QStringLiteral("%1 is not a controller button").arg(button));
+        return;
+    }
+    QWidget *form = findForm(formName);
+    if (!form || !checkUsable(form, form, formName))
+        return;
+    // A controller acts on the active window, as the keys do.
+    if (QApplication::activeWindow() != form)
+        QApplication::setActiveWindow(form);
+    if (m_recorder)
+        m_recorder->inputGoesTo(form);
+    for (const bool down : strokes)
+        m_game.pad().button(ScriptedControllerPort::Controller, button, down);
 }
 
 void ScriptDriver::wait(const QString &ms, Clock clock)
@@ -649,6 +680,21 @@ void ScriptDriver::setting(const QString &name, const QString &value)
     }
     if (!setOptionText(options, name, value)) {
         fail(QStringLiteral("%1 cannot be %2").arg(name, value));
+        return;
+    }
+    m_game.setOptions(options);
+}
+
+void ScriptDriver::bind(const QString &actionName, const QStringList &inputs)
+{
+    const std::optional<InputAction> action = actionNamed(actionName);
+    if (!action) {
+        fail(QStringLiteral("no action named %1").arg(actionName));
+        return;
+    }
+    GameOptions options = m_game.options();
+    if (!bindInputs(options.bindings, *action, inputs)) {
+        fail(QStringLiteral("%1 cannot be bound to %2").arg(actionName, inputs.join(QLatin1Char(' '))));
         return;
     }
     m_game.setOptions(options);

@@ -78,6 +78,8 @@ private:
     // Sends the screen's focused widget a key going down (press), up, or down again by auto-repeat.
     enum class KeyStroke { Down, Up, Repeat };
     void key(const QString &formName, const QString &keyName, std::initializer_list<KeyStroke> strokes);
+    // A controller's button going down and coming up (a press), down, or up, on that screen.
+    void pad(const QString &formName, const QString &button, std::initializer_list<bool> strokes);
     void setText(const QString &target, const QString &text);
     void changeDirectory(const QString &formName, const QString &path);
     void select(const QString &target, const QString &name);
@@ -87,6 +89,9 @@ private:
     void printState();
     // Sets an option by its name and word, as the settings dialog would.
     void setting(const QString &name, const QString &value);
+    // Binds an input to an action as the Controls page does; several bind together (a key and
+    // the action's whole list of buttons), as a record writes bindings that are not the defaults.
+    void bind(const QString &actionName, const QStringList &inputs);
 
     QWidget *findForm(const QString &name);
     // The button named by target; when it must be usable, its tab page is picked first.

@@ -7,6 +7,7 @@
 #include "app/ScriptedGame.h"
 #include "app/TerminationSignals.h"
 #include "app/WindowSystem.h"
+#include "input/PadInput.h"
 #include "platform/GameFiles.h"
 #include "platform/Transcript.h"
 #include "platform/Twips.h"
@@ -84,6 +85,8 @@ int play(GameApplication &app, QFile *record, const CommandLine &commandLine)
     game.fitWindowsToScreen();
     WallClockDriver driver(game.scheduler());
     app.setBeforeInput([&driver] { driver.catchUp(); });
+    game.pad().setInputBracket(
+        [&app](QWidget &window, const std::function<void()> &deliver) { app.runAsInput(window, deliver); });
     std::unique_ptr<SessionRecorder> recorder;
     if (record) {
         recorder = std::make_unique<SessionRecorder>(game, *record, SessionRecorder::Source::Player,
@@ -183,6 +186,8 @@ int replay(GameApplication &app, const QByteArray &record, const CommandLine &co
     QObject::connect(&termination, &TerminationSignals::arrived,
                      [](int signalNumber) { QCoreApplication::exit(128 + signalNumber); });
     app.setBeforeInput([&replay] { replay.catchUpClock(); });
+    replay.game().pad().setInputBracket(
+        [&app](QWidget &window, const std::function<void()> &deliver) { app.runAsInput(window, deliver); });
     const int status = QApplication::exec();
     app.setBeforeInput({});
     app.setRecorder(nullptr);

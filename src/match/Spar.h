@@ -55,10 +55,10 @@ public:
     // A mouse move over the form's background at X, Y in twips: sets the guard.
     void Form_MouseMove(int x, int y);
     void WakeUp_Click();
-    // The mouse button or Space goes down on WakeUp: with the rise assist on and the player
+    // The mouse button or the get-up key goes down on WakeUp: with the rise assist on and the player
     // down, counts one click at once and one more every 200 ms until wakeUpReleased().
     void wakeUpPressed();
-    // The mouse button or Space comes up from WakeUp: the held clicks stop.
+    // The mouse button or the get-up key comes up from WakeUp: the held clicks stop.
     void wakeUpReleased();
 
     // The screen's public variables as JSON, for the script driver's state command.
@@ -121,14 +121,22 @@ private:
 
     // SparPunches.cpp
     void punch(int index, int guardHeight);
-    // Paints the guard circle from the mouse and Space, with the cue the options ask for.
+    // Paints the guard circle from the mouse and the guard key, with the cue the options ask for.
     void showGuard();
 
     // SparKeys.cpp
+    // What a key of the fight does: get up while WakeUp shows, guard, or punch.
+    struct KeyRoles
+    {
+        bool getUp = false;
+        bool guard = false;
+        QPushButton *punch = nullptr;
+    };
+    // Binds the keys in force and names them in the tooltips.
     void bindKeys();
-    void spaceDown();
-    void spaceUp();
-    void spaceResumed();
+    void keyDown(const KeyRoles &roles);
+    void keyUp(const KeyRoles &roles);
+    void keyResumed(const KeyRoles &roles);
 
     // SparEnemyAction.cpp
     void TimerEnemyAction_Timer();
@@ -179,13 +187,13 @@ private:
     int m_windowWidth = 0;
 
     KeyBindings *m_keys = nullptr;
-    // The colour the mouse last gave the guard circle; Space held guards over it.
+    // The colour the mouse last gave the guard circle; the guard key held guards over it.
     QColor m_mouseGuardFill;
-    bool m_spaceGuard = false;
-    // Space went down on WakeUp, so its release belongs to WakeUp, not to the guard.
-    bool m_spaceOnWakeUp = false;
-    // The last release of Space ended a hold on WakeUp rather than the guard.
-    bool m_spaceEndedWakeUp = false;
+    bool m_keyGuard = false;
+    // The get-up key went down on WakeUp, so its release belongs to WakeUp, not to the guard.
+    bool m_keyOnWakeUp = false;
+    // The get-up key's last release ended a hold on WakeUp rather than the guard.
+    bool m_keyEndedWakeUp = false;
     // This press of WakeUp was counted by the rise assist; its click must not count again.
     bool m_clickTakenByHold = false;
 

@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "input/PadInput.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
 
@@ -23,8 +24,12 @@ void Spar::TimerEnemyAction_Timer()
     Cell &strength = state.Chara(player, CharaTable::Strength);
     strength = std::max(0, strength.toInt() - state.varMyDamage);
     showPlayerStrength();
-    if (strength.toInt() != 0)
+    if (strength.toInt() != 0) {
+        if (state.varMyDamage > 0)
+            m_game.pad().rumble(ControllerPort::Rumble::Short);
         return;
+    }
+    m_game.pad().rumble(ControllerPort::Rumble::Long);
 
     subMyDownHyoji();
     WhoDown = 2;

@@ -1,66 +1,102 @@
 #include "match/Spar.h"
 
-#include "options/KeyBindings.h"
+#include "app/Game.h"
+#include "input/InputText.h"
+#include "input/KeyBindings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
-void Spar::bindKeys()
+std::array<Spar::PunchInput, 4> Spar::punchInputs() const
 {
-    m_keys = new KeyBindings(*this);
-    const struct
-    {
-        Qt::Key key;
-        QPushButton *button;
-    } punches[] = {
-        {Qt::Key_F, m_leftStraight},
-        {Qt::Key_V, m_leftBody},
-        {Qt::Key_J, m_rightStraight},
-        {Qt::Key_N, m_rightBody},
-    };
-    for (const auto &punch : punches)
-        m_keys->bindClick(punch.key, punch.button);
-    m_keys->bind(
-        Qt::Key_Space, [this] { spaceDown(); }, [this] { spaceUp(); }, [this] { spaceResumed(); });
-    m_wakeUp->setToolTip(QStringLiteral("Space"));
+    return {{
+        {InputAction::LeftStraight, m_leftStraight},
+        {InputAction::LeftBody, m_leftBody},
+        {InputAction::RightStraight, m_rightStraight},
+        {InputAction::RightBody, m_rightBody},
+    }};
 }
 
-void Spar::spaceDown()
+void Spar::bindKeys()
 {
-    if (KeyBindings::canClick(m_wakeUp)) {
-        m_spaceOnWakeUp = true;
-        // Held on 立て！ with the rise assist, Space is a held mouse button; otherwise one click.
+    const InputBindings &bindings = m_game.options().bindings;
+    // One key may both get up and guard or punch (Space gets up while 立て！ shows, else guards).
+    QHash<int, KeyRoles> roles;
+    for (const PunchInput &punch : punchInputs())
+        roles[bindings.key(punch.action)].punch = punch.button;
+    roles[bindings.key(InputAction::Guard)].guard = true;
+    roles[bindings.key(InputAction::GetUp)].getUp = true;
+    m_keys->unbindAll();
+    for (auto role = roles.cbegin(); role != roles.cend(); ++role) {
+        const KeyRoles keyRoles = role.value();
+        m_keys->bind(
+            role.key(), [this, keyRoles] { keyDown(keyRoles); }, [this, keyRoles] { keyUp(keyRoles); },
+            [this, keyRoles] { keyResumed(keyRoles); });
+    }
+    showInputTips();
+}
+
+void Spar::showInputTips()
+{
+    const InputBindings &bindings = m_game.options().bindings;
+    for (const PunchInput &punch : punchInputs())
+        punch.button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(punch.button->text(), shownInputs(bindings, punch.action)));
+    m_guardCaption->setToolTip(QStringLiteral("%1 (%2)").arg(
+        QCoreApplication::translate(InputActionsContext, actionInfo(InputAction::Guard).label),
+        shownInputs(bindings, InputAction::Guard)));
+    m_wakeUp->setToolTip(shownInputs(bindings, InputAction::GetUp));
+}
+
+void Spar::keyDown(const KeyRoles &roles)
+{
+    if (roles.getUp && KeyBindings::canClick(m_wakeUp)) {
+        m_keyOnWakeUp = true;
+        // Held on 立て！ with the rise assist, the key is a held mouse button; otherwise one click.
         if (riseHoldApplies())
             wakeUpPressed();
         else
             m_wakeUp->click();
         return;
     }
-    m_spaceGuard = true;
-    showGuard();
+    if (roles.guard) {
+        m_keyGuard = true;
+        showGuard();
+    } else if (roles.punch && KeyBindings::canClick(roles.punch)) {
+        roles.punch->click();
+    }
 }
 
-void Spar::spaceUp()
+void Spar::keyUp(const KeyRoles &roles)
 {
-    m_spaceEndedWakeUp = m_spaceOnWakeUp;
-    if (m_spaceOnWakeUp) {
-        m_spaceOnWakeUp = false;
-        wakeUpReleased();
+    if (roles.getUp) {
+        m_keyEndedWakeUp = m_keyOnWakeUp;
+        if (m_keyOnWakeUp) {
+            m_keyOnWakeUp = false;
+            wakeUpReleased();
+            return;
+        }
+    }
+    if (roles.guard) {
+        m_keyGuard = false;
+        showGuard();
+    }
+}
+
+void Spar::keyResumed(const KeyRoles &roles)
+{
+    // The key was held all along: the hold on WakeUp keeps counting on its beat, with no
+    // extra click, or the guard goes back up.
+    if (roles.getUp && m_keyEndedWakeUp) {
+        if (riseHoldApplies()) {
+            m_keyOnWakeUp = true;
+            m_riseAssist.setEnabled(true);
+        }
         return;
     }
-    m_spaceGuard = false;
-    showGuard();
-}
-
-void Spar::spaceResumed()
-{
-    // Space was held all along: the hold on WakeUp keeps counting on its beat, with no
-    // extra click, or the guard goes back up.
-    if (!m_spaceEndedWakeUp) {
-        m_spaceGuard = true;
+    if (roles.guard) {
+        m_keyGuard = true;
         showGuard();
-    } else if (riseHoldApplies()) {
-        m_spaceOnWakeUp = true;
-        m_riseAssist.setEnabled(true);
     }
 }

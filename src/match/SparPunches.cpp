@@ -50,8 +50,8 @@ void Spar::Form_MouseMove(int x, int y)
 
 void Spar::showGuard()
 {
-    // The fill alone decides the guard, as it always has; Space only paints it too.
-    m_guardCircle->setFill(m_spaceGuard ? vbColor(GuardOn) : m_mouseGuardFill);
+    // The fill alone decides the guard, as it always has; the guard key only paints it too.
+    m_guardCircle->setFill(m_keyGuard ? vbColor(GuardOn) : m_mouseGuardFill);
     const bool outline = m_game.options().guardCue == GameOptions::GuardCue::Outline && isGuarding();
     if (outline)
         m_guardCircle->setBorder(vbColor(GuardOutline), GuardOutlineWidth);

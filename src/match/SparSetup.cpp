@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "match/core/MatchRules.h"
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 #include "platform/GameFiles.h"
 #include "platform/GameLabel.h"
 #include "platform/LineWidget.h"
@@ -95,14 +95,16 @@ Spar::Spar(Game &game)
     m_enemyDownUpTimer.setInterval(500);
     m_riseAssist.setInterval(RiseAssistInterval);
 
+    m_keys = new KeyBindings(*this);
     bindKeys();
     retranslate();
     connect(&m_game, &Game::optionsChanged, this, &Spar::showGuard);
+    connect(&m_game, &Game::bindingsChanged, this, &Spar::bindKeys);
 }
 
 Spar::~Spar()
 {
-    // The keys let go of a held Space when the window hides, and a window tearing down hides:
+    // The keys let go of a held key when the window hides, and a window tearing down hides:
     // they must go while the fight screen they call into is still whole.
     delete m_keys;
 }

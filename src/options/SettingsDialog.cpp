@@ -1,7 +1,9 @@
 #include "options/SettingsDialog.h"
 
 #include "app/Game.h"
+#include "options/ControlsPage.h"
 #include "platform/Twips.h"
+#include "platform/TwipsTabWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +17,12 @@
 #include <iterator>
 
 namespace {
-constexpr int ClientWidth = 5640;
-constexpr int ClientHeight = 3960;
+// Two pages over the close button; the general page's rows are 420 twips apart.
+constexpr int ClientWidth = 5880;
+constexpr int ClientHeight = 5100;
+constexpr int TabRowHeight = 360;
+constexpr QRect TabsPlace{60, 60, 5760, 4440};
+constexpr QRect ClosePlace{4500, 4590, 1260, 405};
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
@@ -24,7 +30,6 @@ constexpr int ChoiceWidth = 3480;
 constexpr int VolumeWidth = 2880;
 constexpr int RowHeight = 330;
 
-constexpr int ButtonTop = 3300;
 
 // The scales in the order of the scale list.
 constexpr GameOptions::Scale Scales[] = {GameOptions::Scale::Auto, GameOptions::Scale::Percent100,
@@ -64,12 +69,12 @@ template <typename Control> Control *addChoice(QWidget *parent, const QString &n
     return control;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, int left, int width)
+QPushButton *addButton(QWidget *parent, const QString &name, QRect place)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9, false));
-    placeTwips(button, left, ButtonTop, width, 405);
+    placeTwips(button, place.left(), place.top(), place.width(), place.height());
     return button;
 }
 } // namespace
@@ -83,35 +88,51 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     setWindowModality(Qt::ApplicationModal);
     setClientSizeTwips(this, ClientWidth, ClientHeight);
 
-    m_scaleCaption = addCaption(this, QStringLiteral("lblScale"), 240);
-    m_scale = addChoice<QComboBox>(this, QStringLiteral("cboScale"), 240);
+    m_tabs = new TwipsTabWidget(TabRowHeight, this);
+    m_tabs->setObjectName(QStringLiteral("tabPages"));
+    m_tabs->setFont(gothicFont(9, false));
+    placeTwips(m_tabs, TabsPlace.left(), TabsPlace.top(), TabsPlace.width(), TabsPlace.height());
+    auto *general = new QWidget;
+    general->setObjectName(QStringLiteral("pageGeneral"));
+    m_tabs->addTab(general, QString());
+    m_controls = new ControlsPage(game, nullptr);
+    m_tabs->addTab(m_controls, QString());
+
+    m_scaleCaption = addCaption(general, QStringLiteral("lblScale"), 240);
+    m_scale = addChoice<QComboBox>(general, QStringLiteral("cboScale"), 240);
     m_scale->addItems(scaleNames());
 
-    m_volumeCaption = addCaption(this, QStringLiteral("lblVolume"), 720);
-    m_volume = addChoice<QSlider>(this, QStringLiteral("sldVolume"), 720, VolumeWidth);
+    m_volumeCaption = addCaption(general, QStringLiteral("lblVolume"), 660);
+    m_volume = addChoice<QSlider>(general, QStringLiteral("sldVolume"), 660, VolumeWidth);
     m_volume->setOrientation(Qt::Horizontal);
     m_volume->setRange(0, 100);
     m_volume->setPageStep(10);
-    m_volumeText = new QLabel(this);
+    m_volumeText = new QLabel(general);
     m_volumeText->setObjectName(QStringLiteral("lblVolumeValue"));
     m_volumeText->setFont(gothicFont(9, false));
     m_volumeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(m_volumeText, ChoiceLeft + VolumeWidth, 720, ChoiceWidth - VolumeWidth, RowHeight);
-    m_mute = addChoice<QCheckBox>(this, QStringLiteral("chkMute"), 1140);
+    m_mute = addChoice<QCheckBox>(general, QStringLiteral("chkMute"), 1080);
 
-    m_riseAssistCaption = addCaption(this, QStringLiteral("lblRiseAssist"), 1680);
-    m_riseAssist = addChoice<QCheckBox>(this, QStringLiteral("chkRiseAssist"), 1680);
+    m_riseAssistCaption = addCaption(general, QStringLiteral("lblRiseAssist"), 1500);
+    m_riseAssist = addChoice<QCheckBox>(general, QStringLiteral("chkRiseAssist"), 1500);
 
-    m_guardCueCaption = addCaption(this, QStringLiteral("lblGuardCue"), 2160);
-    m_guardCue = addChoice<QComboBox>(this, QStringLiteral("cboGuardCue"), 2160);
+    m_guardCueCaption = addCaption(general, QStringLiteral("lblGuardCue"), 1920);
+    m_guardCue = addChoice<QComboBox>(general, QStringLiteral("cboGuardCue"), 1920);
     m_guardCue->addItems({QString(), QString()});
 
-    m_languageCaption = addCaption(this, QStringLiteral("lblLanguage"), 2640);
-    m_language = addChoice<QComboBox>(this, QStringLiteral("cboLanguage"), 2640);
+    m_languageCaption = addCaption(general, QStringLiteral("lblLanguage"), 2340);
+    m_language = addChoice<QComboBox>(general, QStringLiteral("cboLanguage"), 2340);
     m_language->addItems(languageNames());
 
-    m_defaults = addButton(this, QStringLiteral("cmdDefault"), 240, 1500);
-    m_close = addButton(this, QStringLiteral("cmdClose"), 4140, 1260);
+    m_controllerCaption = addCaption(general, QStringLiteral("lblController"), 2760);
+    m_rumble = addChoice<QCheckBox>(general, QStringLiteral("chkRumble"), 2760);
+    m_padConfirmCaption = addCaption(general, QStringLiteral("lblPadConfirm"), 3180);
+    m_padConfirm = addChoice<QComboBox>(general, QStringLiteral("cboPadConfirm"), 3180);
+    m_padConfirm->addItems({QString(), QString()});
+
+    m_defaults = addButton(general, QStringLiteral("cmdDefault"), {240, 3600, 1500, 405});
+    m_close = addButton(this, QStringLiteral("cmdClose"), ClosePlace);
     m_close->setDefault(true);
 
     retranslate();
@@ -121,6 +142,8 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     connect(m_riseAssist, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_guardCue, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(m_language, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
+    connect(m_rumble, &QCheckBox::toggled, this, &SettingsDialog::choose);
+    connect(m_padConfirm, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(m_defaults, &QPushButton::clicked, this, &SettingsDialog::restoreDefaults);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     // A `setting` line of a script changes the options while the dialog may be open.
@@ -144,6 +167,13 @@ void SettingsDialog::retranslate()
         m_language->setItemText(i, languages[i]);
     m_defaults->setText(tr("既定に戻す"));
     m_close->setText(tr("閉じる"));
+    m_tabs->setTabText(0, tr("全般"));
+    m_tabs->setTabText(1, tr("操作"));
+    m_controllerCaption->setText(tr("コントローラー"));
+    m_rumble->setText(tr("打たれると振動する"));
+    m_padConfirmCaption->setText(tr("決定ボタン"));
+    m_padConfirm->setItemText(0, tr("A で決定、B でキャンセル"));
+    m_padConfirm->setItemText(1, tr("B で決定、A でキャンセル"));
     showOptions();
 }
 
@@ -152,6 +182,11 @@ void SettingsDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QDialog::changeEvent(event);
+}
+
+ControlsPage &SettingsDialog::controlsPage()
+{
+    return *m_controls;
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
@@ -200,6 +235,8 @@ void SettingsDialog::showOptions()
     const QSignalBlocker blockRise(m_riseAssist);
     const QSignalBlocker blockGuard(m_guardCue);
     const QSignalBlocker blockLanguage(m_language);
+    const QSignalBlocker blockRumble(m_rumble);
+    const QSignalBlocker blockPadConfirm(m_padConfirm);
     // A scale at which some window would not fit the screen cannot be chosen, and says so.
     const QStringList names = scaleNames();
     auto *scales = qobject_cast<QStandardItemModel *>(m_scale->model());
@@ -217,6 +254,8 @@ void SettingsDialog::showOptions()
     m_guardCue->setCurrentIndex(options.guardCue == GameOptions::GuardCue::Outline ? 1 : 0);
     m_language->setCurrentIndex(
         int(std::find(std::begin(Languages), std::end(Languages), options.language) - std::begin(Languages)));
+    m_rumble->setChecked(options.rumble);
+    m_padConfirm->setCurrentIndex(options.padConfirm == GameOptions::PadConfirm::B ? 1 : 0);
 }
 
 void SettingsDialog::choose()
@@ -228,12 +267,17 @@ void SettingsDialog::choose()
     options.riseAssist = m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
     options.guardCue = m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
     options.language = Languages[std::max(0, m_language->currentIndex())];
+    options.rumble = m_rumble->isChecked();
+    options.padConfirm = m_padConfirm->currentIndex() == 1 ? GameOptions::PadConfirm::B : GameOptions::PadConfirm::A;
     m_volumeText->setText(QString::number(options.volume));
     m_game.setOptions(options);
 }
 
 void SettingsDialog::restoreDefaults()
 {
-    m_game.setOptions(GameOptions());
+    // The Controls page has its own 既定に戻す: this one leaves the bindings as they are.
+    GameOptions options;
+    options.bindings = m_game.options().bindings;
+    m_game.setOptions(options);
     showOptions();
 }

@@ -2,15 +2,18 @@
 
 #include <QDialog>
 
+class ControlsPage;
 class Game;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QTabWidget;
 
-// "設定": the player's options. Each choice takes effect at once and is kept for the next
-// start; 既定に戻す brings every option back to the game's own behaviour. Modal for the
+// "設定": the player's options on the page 全般, and the keys and buttons on the page 操作. Each
+// choice takes effect at once and is kept for the next start; each page's 既定に戻す brings its
+// options back to the game's own behaviour. Modal for the
 // whole game without a nested event loop; the game clock stands still while it is open.
 class SettingsDialog : public QDialog
 {
@@ -18,6 +21,9 @@ class SettingsDialog : public QDialog
 public:
     SettingsDialog(Game &game, QWidget &owner);
     ~SettingsDialog() override;
+
+    // The page 操作: where the controller port hands a button pressed while a binding waits for one.
+    ControlsPage &controlsPage();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -37,6 +43,8 @@ private:
     void holdClock(bool hold);
 
     Game &m_game;
+    QTabWidget *m_tabs = nullptr;
+    ControlsPage *m_controls = nullptr;
     QComboBox *m_scale = nullptr;
     QSlider *m_volume = nullptr;
     QLabel *m_volumeText = nullptr;
@@ -51,5 +59,9 @@ private:
     QLabel *m_languageCaption = nullptr;
     QPushButton *m_defaults = nullptr;
     QPushButton *m_close = nullptr;
+    QLabel *m_controllerCaption = nullptr;
+    QCheckBox *m_rumble = nullptr;
+    QLabel *m_padConfirmCaption = nullptr;
+    QComboBox *m_padConfirm = nullptr;
     bool m_clockHeld = false;
 };

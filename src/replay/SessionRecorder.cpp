@@ -5,7 +5,8 @@
 #include "app/ScriptTargets.h"
 #include "files/SaveLoadDialog.h"
 #include "history/core/HistoryFile.h"
-#include "options/KeyBindings.h"
+#include "input/InputText.h"
+#include "input/KeyBindings.h"
 #include "options/core/OptionText.h"
 #include "platform/Twips.h"
 #include "replay/core/ScriptName.h"
@@ -38,9 +39,16 @@ const QString SaveForm = QStringLiteral("saveFile");
 static_assert(RecordWriter::MaxBytes == ScriptFile::MaxBytes, "a record is as large as a script may be");
 static_assert(SessionRecorder::MaxCarriedBytes < RecordWriter::MaxBytes, "a record leaves room for its inputs");
 
-QString keyName(int key)
+// The driver's `bind` lines that take the bindings from one state to another.
+QStringList bindLines(const InputBindings &from, const InputBindings &to)
 {
-    return QKeySequence(key).toString(QKeySequence::PortableText);
+    QStringList lines;
+    for (const InputActionInfo &info : inputActions()) {
+        const QString text = bindingText(to, info.action);
+        if (text != bindingText(from, info.action))
+            lines << QStringLiteral("bind %1 %2").arg(QLatin1String(info.name), text);
+    }
+    return lines;
 }
 
 // The options as the session plays them: the language as the one in force, since a replay
@@ -73,6 +81,10 @@ SessionRecorder::SessionRecorder(Game &game, QIODevice &out, Source source, cons
         if (optionText(m_options, name) != optionText(defaults, name))
             m_writer.writeSetup(QStringLiteral("setting %1 %2").arg(name, optionText(m_options, name)));
     }
+    // Bound one after another from the defaults, the actions that differ end bound as here: no
+    // two of one place want one input.
+    for (const QString &line : bindLines(defaults.bindings, m_options.bindings))
+        m_writer.writeSetup(line);
     m_writer.flush();
     for (QWidget *form : game.forms())
         attach(form);
@@ -427,6 +439,8 @@ void SessionRecorder::noteOptions()
         if (value != optionText(m_options, name))
             note(QStringLiteral("setting %1 %2").arg(name, value));
     }
+    for (const QString &line : bindLines(m_options.bindings, now.bindings))
+        note(line);
     m_options = now;
 }
 

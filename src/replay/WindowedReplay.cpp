@@ -2,6 +2,7 @@
 
 #include "app/ScriptFile.h"
 #include "data/GameState.h"
+#include "input/PadInput.h"
 #include "platform/Transcript.h"
 #include "platform/WallClockDriver.h"
 #include "replay/ReplayHelp.h"
@@ -45,6 +46,7 @@ Game::Ports portsFor(Game::Ports player, Transcript &transcript, const ReplayPor
     ports.terminator = std::move(terminator);
     ports.settings = std::make_unique<MemorySettings>();
     ports.sysInfo = std::move(player.sysInfo);
+    ports.controllers = std::move(player.controllers);
     return ports;
 }
 } // namespace
@@ -62,6 +64,8 @@ WindowedReplay::WindowedReplay(QString record, Transcript &transcript, Game::Por
     m_prompter->setPresenter([this](QWidget &box) { presentBox(box); });
     m_transcript.setClock(&m_game.scheduler());
     m_game.setTranscript(&m_transcript);
+    // The player's controller, like the keys, waits for the game to be handed over.
+    m_game.pad().setAccepting(false);
     m_frame.setTimerType(Qt::PreciseTimer);
     m_frame.setInterval(static_cast<int>(FrameMs));
     connect(&m_frame, &QTimer::timeout, this, &WindowedReplay::tick);
@@ -259,6 +263,7 @@ void WindowedReplay::handOver()
     m_sound->handOver();
     m_help->handOver();
     m_terminator->handOver();
+    m_game.pad().setAccepting(true);
     m_driver.leavePrivateFolder();
     m_game.setTranscript(nullptr);
 }

@@ -1,7 +1,8 @@
 #include "training/PunchingBall.h"
 
 #include "app/Game.h"
-#include "options/KeyBindings.h"
+#include "input/InputText.h"
+#include "input/KeyBindings.h"
 #include "platform/LineWidget.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
@@ -47,16 +48,25 @@ PunchingBall::PunchingBall(Game &game)
     m_ball->setFill(QColor(128, 128, 128));
     drawBall();
 
-    QPushButton *punch = addPunchButton(QStringLiteral("Punch"), QStringLiteral("Punch !"), 0xFFFFC0, 12,
-                                        {1320, 4080, 1095, 495});
-    connect(punch, &QPushButton::clicked, this, &PunchingBall::punchClick);
-    auto *keys = new KeyBindings(*this);
-    keys->bindClick(Qt::Key_Space, punch);
-    punch->setToolTip(QStringLiteral("Punch ! (Space)"));
+    m_punch = addPunchButton(QStringLiteral("Punch"), QStringLiteral("Punch !"), 0xFFFFC0, 12,
+                             {1320, 4080, 1095, 495});
+    connect(m_punch, &QPushButton::clicked, this, &PunchingBall::punchClick);
+    m_keys = new KeyBindings(*this);
+    bindKeys();
+    connect(&m_game, &Game::bindingsChanged, this, &PunchingBall::bindKeys);
 
     showClock(m_clock);
     showHits(0);
     showMisses(0);
+}
+
+void PunchingBall::bindKeys()
+{
+    const InputBindings &bindings = m_game.options().bindings;
+    m_keys->unbindAll();
+    m_keys->bindClick(bindings.key(InputAction::BallPunch), m_punch);
+    m_punch->setToolTip(
+        QStringLiteral("%1 (%2)").arg(m_punch->text(), shownInputs(bindings, InputAction::BallPunch)));
 }
 
 void PunchingBall::subOriginal()

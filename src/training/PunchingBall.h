@@ -6,7 +6,9 @@
 
 #include <QJsonObject>
 
+class KeyBindings;
 class LineWidget;
+class QPushButton;
 class ShapeWidget;
 
 // The punching-ball training, which raises quickness: a ball between two cords starts
@@ -32,6 +34,8 @@ public:
     Q_INVOKABLE QJsonObject scriptState() const;
 
 private:
+    // Binds the punch's key and names the inputs in force in its tooltip.
+    void bindKeys();
     void punchClick();
     void ballMoveTimer();
     void watchCountTimer();
@@ -44,4 +48,6 @@ private:
     qint32 m_misses = 0;
     BallSwing m_swing;
     ClockReading m_clock;
+    QPushButton *m_punch = nullptr;
+    KeyBindings *m_keys = nullptr;
 };

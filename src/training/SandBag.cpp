@@ -1,7 +1,8 @@
 #include "training/SandBag.h"
 
 #include "app/Game.h"
-#include "options/KeyBindings.h"
+#include "input/InputText.h"
+#include "input/KeyBindings.h"
 #include "platform/LineWidget.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
@@ -33,16 +34,17 @@ struct PunchButton
     const char *caption;
     quint32 colour;
     QRect place;
-    Qt::Key key;
+    InputAction action;
 };
 
-// Left hook to right hook, one for each place of the bag; the keys lie left to right under both hands.
+// Left hook to right hook, one for each place of the bag; the default keys lie left to right under
+// both hands.
 const PunchButton PunchButtons[5] = {
-    {QT_TRANSLATE_NOOP("SandBag", "左フック"), 0xFFC0C0, {240, 3600, 855, 495}, Qt::Key_A},
-    {QT_TRANSLATE_NOOP("SandBag", "左ストレート"), 0xFFFFC0, {480, 4200, 1335, 495}, Qt::Key_S},
-    {QT_TRANSLATE_NOOP("SandBag", "ジャブ"), 0xC0FFC0, {1560, 3600, 855, 495}, Qt::Key_D},
-    {QT_TRANSLATE_NOOP("SandBag", "右ストレート"), 0xC0FFFF, {2160, 4200, 1335, 495}, Qt::Key_K},
-    {QT_TRANSLATE_NOOP("SandBag", "右フック"), 0x80C0FF, {2880, 3600, 855, 495}, Qt::Key_L},
+    {QT_TRANSLATE_NOOP("SandBag", "左フック"), 0xFFC0C0, {240, 3600, 855, 495}, InputAction::BagLeftHook},
+    {QT_TRANSLATE_NOOP("SandBag", "左ストレート"), 0xFFFFC0, {480, 4200, 1335, 495}, InputAction::BagLeftStraight},
+    {QT_TRANSLATE_NOOP("SandBag", "ジャブ"), 0xC0FFC0, {1560, 3600, 855, 495}, InputAction::BagJab},
+    {QT_TRANSLATE_NOOP("SandBag", "右ストレート"), 0xC0FFFF, {2160, 4200, 1335, 495}, InputAction::BagRightStraight},
+    {QT_TRANSLATE_NOOP("SandBag", "右フック"), 0x80C0FF, {2880, 3600, 855, 495}, InputAction::BagRightHook},
 };
 } // namespace
 
@@ -58,16 +60,15 @@ SandBag::SandBag(Game &game)
     for (int i = 0; i < 3; ++i)
         m_chain[i] = new LineWidget(picture(), QStringLiteral("Turusi(%1)").arg(i), Qt::black, 3);
 
-    auto *keys = new KeyBindings(*this);
     for (int i = 0; i < 5; ++i) {
         const PunchButton &punch = PunchButtons[i];
-        QPushButton *button =
-            addPunchButton(QStringLiteral("Punch(%1)").arg(i), {}, punch.colour, 9, punch.place);
-        m_punches[i] = button;
-        connect(button, &QPushButton::clicked, this, [this, i] { punchClick(i); });
-        keys->bindClick(punch.key, button);
+        m_punches[i] = addPunchButton(QStringLiteral("Punch(%1)").arg(i), {}, punch.colour, 9, punch.place);
+        connect(m_punches[i], &QPushButton::clicked, this, [this, i] { punchClick(i); });
     }
+    m_keys = new KeyBindings(*this);
     SandBag::retranslate();
+    bindKeys();
+    connect(&m_game, &Game::bindingsChanged, this, &SandBag::bindKeys);
 
     drawBag(BagMiddlePlace);
     showClock(ClockReading{});
@@ -78,11 +79,26 @@ SandBag::SandBag(Game &game)
 void SandBag::retranslate()
 {
     TrainingScreen::retranslate();
+    for (int i = 0; i < 5; ++i)
+        m_punches[i]->setText(tr(PunchButtons[i].caption));
+    showInputTips();
+}
+
+void SandBag::bindKeys()
+{
+    const InputBindings &bindings = m_game.options().bindings;
+    m_keys->unbindAll();
+    for (int i = 0; i < 5; ++i)
+        m_keys->bindClick(bindings.key(PunchButtons[i].action), m_punches[i]);
+    showInputTips();
+}
+
+void SandBag::showInputTips()
+{
+    const InputBindings &bindings = m_game.options().bindings;
     for (int i = 0; i < 5; ++i) {
-        const QString caption = tr(PunchButtons[i].caption);
-        m_punches[i]->setText(caption);
         m_punches[i]->setToolTip(
-            QStringLiteral("%1 (%2)").arg(caption, QChar(char16_t(PunchButtons[i].key))));
+            QStringLiteral("%1 (%2)").arg(m_punches[i]->text(), shownInputs(bindings, PunchButtons[i].action)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 
+class KeyBindings;
 class LineWidget;
 class QPushButton;
 class ShapeWidget;
@@ -34,6 +35,10 @@ protected:
     void retranslate() override;
 
 private:
+    // Binds the punches' keys and names the inputs in force in their tooltips.
+    void bindKeys();
+    // Names the inputs in force in the punches' tooltips.
+    void showInputTips();
     void punchClick(int index);
     void watchCountTimer();
     void drawBag(int place);
@@ -41,4 +46,5 @@ private:
     ShapeWidget *m_bag = nullptr;
     LineWidget *m_chain[3] = {};
     QPushButton *m_punches[5] = {};
+    KeyBindings *m_keys = nullptr;
 };

@@ -244,6 +244,34 @@ private slots:
         QVERIFY(ReplayRun::of(QStringLiteral("close NoSuchScreen")).hadErrors);
     }
 
+    // A controller's buttons are recorded as what they stood for (the sandbag's keys, the
+    // hub's clicks), so the record replays to the same game with no controller at all.
+    void controllerInputIsRecordedAsWhatItStoodFor()
+    {
+        const QString script = NewCareer + QStringLiteral(
+                                               "click MainCommand.cmdCommand(0)\nclick Setsumei.Command1\n"
+                                               "pad SandBag a\nwait 500\npaddown SandBag x\nwait 300\npadup SandBag x\n"
+                                               "wait 18000\npad MainCommand dpright\npad MainCommand dpdown\n"
+                                               "pad MainCommand dpdown\npad MainCommand a\nwait 200\npad MyStatus b\n");
+        QBuffer record;
+        record.open(QIODevice::WriteOnly);
+        const ReplayRun played = ReplayRun::of(script, &record);
+        QVERIFY2(!played.hadErrors, qPrintable(played.errors()));
+        QVERIFY(played.transcript.contains(QStringLiteral("\tshow\tMyStatus")));
+        QVERIFY(played.transcript.contains(QStringLiteral("\thide\tMyStatus")));
+
+        const QString recorded = QString::fromUtf8(record.data());
+        QVERIFY2(!recorded.contains(QStringLiteral("\npad")), qPrintable(recorded));
+        for (const char *line : {"keydown SandBag D", "keyup SandBag D", "keydown SandBag A", "keyup SandBag A",
+                                 "click MainCommand.cmdMyStatus", "click MyStatus.Command1"})
+            QVERIFY2(recorded.contains(QLatin1String(line)), line);
+
+        const ReplayRun replayed = ReplayRun::of(recorded);
+        QVERIFY2(!replayed.hadErrors, qPrintable(replayed.errors()));
+        QCOMPARE(replayed.events(), played.events());
+        QCOMPARE(replayed.finalState(), played.finalState());
+    }
+
     // A catch-up takes the same bounds as a wait.
     void catchUpTakesAWaitsBounds_data()
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/core/InputBindings.h"
+
 // The player's choices that go past the original game. Every default is the original
 // game's own behaviour, so a player who never opens the settings plays it unchanged.
 struct GameOptions
@@ -8,6 +10,7 @@ struct GameOptions
     enum class RiseAssist { Off, Hold };
     enum class GuardCue { Colour, Outline };
     enum class Language { Auto, Japanese, English };
+    enum class PadConfirm { A, B };
 
     // Size of every window: Auto follows the desktop's own scale.
     Scale scale = Scale::Auto;
@@ -20,6 +23,12 @@ struct GameOptions
     GuardCue guardCue = GuardCue::Colour;
     // The language of every text: Auto follows the desktop (see UiLanguage).
     Language language = Language::Auto;
+    // A controller rumbles briefly when the player takes a hit and long at a knockdown.
+    bool rumble = true;
+    // B: the controller's `b` confirms and `a` cancels.
+    PadConfirm padConfirm = PadConfirm::A;
+    // The keys and controller buttons of the fight and training actions.
+    InputBindings bindings;
 
     bool operator==(const GameOptions &) const = default;
 };

@@ -47,6 +47,11 @@ const std::array<std::pair<GameOptions::Language, const char *>, 3> LanguageWord
     {GameOptions::Language::Japanese, "ja"},
     {GameOptions::Language::English, "en"},
 }};
+const std::array<std::pair<bool, const char *>, 2> RumbleWords{{{true, "on"}, {false, "off"}}};
+const std::array<std::pair<GameOptions::PadConfirm, const char *>, 2> PadConfirmWords{{
+    {GameOptions::PadConfirm::A, "a"},
+    {GameOptions::PadConfirm::B, "b"},
+}};
 
 // Whole numbers 0 to 100 written plainly: no sign, blank, fraction or more than three digits.
 bool volumeOf(const QString &text, int &volume)
@@ -66,8 +71,9 @@ bool volumeOf(const QString &text, int &volume)
 
 QStringList optionNames()
 {
-    return {QStringLiteral("scale"),      QStringLiteral("volume"),   QStringLiteral("mute"),
-            QStringLiteral("riseAssist"), QStringLiteral("guardCue"), QStringLiteral("language")};
+    return {QStringLiteral("scale"),    QStringLiteral("volume"),   QStringLiteral("mute"),
+            QStringLiteral("riseAssist"), QStringLiteral("guardCue"), QStringLiteral("language"),
+            QStringLiteral("rumble"),   QStringLiteral("padConfirm")};
 }
 
 bool setOptionText(GameOptions &options, const QString &name, const QString &value)
@@ -84,6 +90,10 @@ bool setOptionText(GameOptions &options, const QString &name, const QString &val
         return valueOf(GuardCueWords, value, options.guardCue);
     if (name == QLatin1String("language"))
         return valueOf(LanguageWords, value, options.language);
+    if (name == QLatin1String("rumble"))
+        return valueOf(RumbleWords, value, options.rumble);
+    if (name == QLatin1String("padConfirm"))
+        return valueOf(PadConfirmWords, value, options.padConfirm);
     return false;
 }
 
@@ -101,6 +111,10 @@ QString optionText(const GameOptions &options, const QString &name)
         return wordOf(GuardCueWords, options.guardCue);
     if (name == QLatin1String("language"))
         return wordOf(LanguageWords, options.language);
+    if (name == QLatin1String("rumble"))
+        return wordOf(RumbleWords, options.rumble);
+    if (name == QLatin1String("padConfirm"))
+        return wordOf(PadConfirmWords, options.padConfirm);
     return {};
 }
 

@@ -31,6 +31,8 @@ public:
     // The key stands for a click on the button, through the button's own click, and does
     // nothing while the button is hidden or disabled, as a click would.
     void bindClick(int key, QAbstractButton *button);
+    // Forgets every key, letting go of the held ones without telling: for binding them afresh.
+    void unbindAll();
     // Whether a click on the button would reach it now: shown on its screen and enabled.
     static bool canClick(const QAbstractButton *button);
     // Whether the screen takes a player's input now: shown, enabled, and no box or dialog over it.

@@ -1,4 +1,4 @@
-#include "options/EnterClicks.h"
+#include "input/EnterClicks.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "options/KeyBindings.h"
+#include "input/KeyBindings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +31,12 @@ void KeyBindings::bindClick(int key, QAbstractButton *button)
         if (canClick(button))
             button->click();
     });
+}
+
+void KeyBindings::unbindAll()
+{
+    releaseAll(false);
+    m_bindings.clear();
 }
 
 bool KeyBindings::canClick(const QAbstractButton *button)
