@@ -96,6 +96,7 @@ void Game::setOptions(const GameOptions &options)
 void Game::applyOptions()
 {
     sound().setVolume(m_options.volume, m_options.mute);
+    help().showBindings(m_options.bindings);
     const double factor = scaleFactor(scaleInForce());
     if (factor == ScreenScale::factor())
         return;

@@ -1,5 +1,6 @@
 #include "platform/HelpWindow.h"
 
+#include "input/ManualBindings.h"
 #include "platform/CloseKeys.h"
 #include "platform/Help.h"
 #include "platform/ScreenScale.h"
@@ -16,6 +17,32 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+// A page browser that writes the inputs in force into each page it loads.
+class ManualBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void showBindings(const InputBindings &bindings)
+    {
+        m_bindings = bindings;
+        if (!source().isEmpty())
+            reload();
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !loaded.canConvert<QByteArray>())
+            return loaded;
+        return withBindings(QString::fromUtf8(loaded.toByteArray()), m_bindings);
+    }
+
+private:
+    InputBindings m_bindings;
+};
 
 namespace {
 QPushButton *addButton(QWidget *parent, QHBoxLayout *row, const QString &name, const QString &caption)
@@ -53,7 +80,7 @@ HelpWindow::HelpWindow()
     new CloseKeys(*this, *close, {Qt::Key_Escape, Qt::ControlModifier | Qt::Key_W});
     new WindowFocus(*this);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new ManualBrowser(this);
     m_browser->setObjectName(QStringLiteral("Browser"));
     m_browser->setFont(gothicFont(10.5, false));
     m_browser->setOpenExternalLinks(false);
@@ -106,4 +133,9 @@ void HelpWindow::openManualPage(const QString &page)
     const QString path = QDir(m_folder).filePath(page);
     if (QFileInfo(path).isFile())
         m_browser->setSource(QUrl::fromLocalFile(path));
+}
+
+void HelpWindow::showBindings(const InputBindings &bindings)
+{
+    m_browser->showBindings(bindings);
 }

@@ -16,10 +16,19 @@ QString QtHelp::open(Topic topic, const QWidget *opener)
     // A page that is there but cannot be read is as good as missing; the browser would show it blank.
     if (path.isEmpty() || !QFile(path).open(QIODevice::ReadOnly))
         return missingPageMessage(page);
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<HelpWindow>();
+        m_window->showBindings(m_bindings);
+    }
     m_window->showPage(path, opener);
     return {};
+}
+
+void QtHelp::showBindings(const InputBindings &bindings)
+{
+    m_bindings = bindings;
+    if (m_window)
+        m_window->showBindings(bindings);
 }
 
 QString QtHelp::openFolder(const QString &path, const QWidget * /*opener*/)
