@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
+#include <array>
 
 namespace {
 constexpr int Left = 120;
@@ -199,7 +201,10 @@ bool ControlsPage::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (key->isAutoRepeat())
+    // A modifier alone is the start of a key with it, and a repeat is the same press.
+    static constexpr std::array Modifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,     Qt::Key_AltGr,
+                                          Qt::Key_Meta,  Qt::Key_Super_L, Qt::Key_Super_R};
+    if (key->isAutoRepeat() || std::find(Modifiers.begin(), Modifiers.end(), key->key()) != Modifiers.end())
         return true;
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
         stopWaiting();
