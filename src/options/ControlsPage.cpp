@@ -202,7 +202,7 @@ bool ControlsPage::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     // A modifier alone is the start of a key with it, and a repeat is the same press.
-    static constexpr std::array Modifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,     Qt::Key_AltGr,
+    static constexpr std::array Modifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,    Qt::Key_AltGr,
                                           Qt::Key_Meta,  Qt::Key_Super_L, Qt::Key_Super_R};
     if (key->isAutoRepeat() || std::find(Modifiers.begin(), Modifiers.end(), key->key()) != Modifiers.end())
         return true;

@@ -115,8 +115,8 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_guardCue = addChoice<QComboBox>(general, QStringLiteral("cboGuardCue"), 2160);
     m_guardCue->addItems({QStringLiteral("色"), QStringLiteral("色と太い輪郭")});
 
-    QPushButton *defaults =
-        addButton(general, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), {240, 2820, 1500, 405});
+    QPushButton *defaults = addButton(general, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"),
+                                      {240, 2820, 1500, 405});
     QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), ClosePlace);
     close->setDefault(true);
 

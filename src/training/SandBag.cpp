@@ -82,7 +82,8 @@ void SandBag::bindKeys()
     for (int i = 0; i < 5; ++i) {
         const InputAction action = PunchButtons[i].action;
         m_keys->bindClick(bindings.key(action), m_punches[i]);
-        m_punches[i]->setToolTip(QStringLiteral("%1 (%2)").arg(m_punches[i]->text(), shownInputs(bindings, action)));
+        m_punches[i]->setToolTip(
+            QStringLiteral("%1 (%2)").arg(m_punches[i]->text(), shownInputs(bindings, action)));
     }
 }
 

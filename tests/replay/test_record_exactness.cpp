@@ -380,7 +380,8 @@ private slots:
             QTest::mouseClick(session.button(QStringLiteral("MainCommand"), QStringLiteral("cmdCommand(0)")),
                               Qt::LeftButton);
             session.passTime(200);
-            QTest::mouseClick(session.button(QStringLiteral("Setsumei"), QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(session.button(QStringLiteral("Setsumei"), QStringLiteral("Command1")),
+                              Qt::LeftButton);
             QWidget *bag = session.game().form(QStringLiteral("SandBag"));
             QVERIFY(bag && bag->isVisible());
             for (const Qt::Key key : {Qt::Key_G, Qt::Key_D, Qt::Key_A, Qt::Key_G, Qt::Key_S, Qt::Key_K}) {
@@ -397,11 +398,13 @@ private slots:
             }
             session.passTime(180000);
             for (int day = 0; day < 9; ++day) {
-                QTest::mouseClick(session.button(QStringLiteral("MainCommand"), QStringLiteral("cmdCommand(3)")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    session.button(QStringLiteral("MainCommand"), QStringLiteral("cmdCommand(3)")),
+                    Qt::LeftButton);
                 session.passTime(90);
             }
-            QTest::mouseClick(session.button(QStringLiteral("Setsumei"), QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(session.button(QStringLiteral("Setsumei"), QStringLiteral("Command1")),
+                              Qt::LeftButton);
             QWidget *spar = session.game().form(QStringLiteral("Spar"));
             QVERIFY(spar && spar->isVisible());
             for (int round = 0; round < 20 && spar->isVisible(); ++round) {

@@ -2,6 +2,7 @@
 // an unreadable entry falling back alone; the settings dialog's page 操作, which binds the
 // next key or controller button to the chosen action and swaps it with the action of the same
 // screen that had it; and the tooltips and the manual, which name the inputs in force.
+#include "hub/MainCommand.h"
 #include "input/InputText.h"
 #include "input/ManualBindings.h"
 #include "match/Spar.h"
@@ -10,7 +11,6 @@
 #include "options/SettingsDialog.h"
 #include "platform/Help.h"
 #include "platform/QtSettings.h"
-#include "hub/MainCommand.h"
 #include "support/Careers.h"
 #include "support/Matches.h"
 

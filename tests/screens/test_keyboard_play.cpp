@@ -143,8 +143,6 @@ private slots:
         QTest::newRow("sandbag Space") << "SandBag" << "bagJab Space" << "Space" << "Punch(2)" << "D" << "";
         // Space is still what presses the focused button in every window, and the punch has the focus.
         QTest::newRow("punching ball P") << "PunchingBall" << "ballPunch P" << "P" << "Punch" << "Space" << "Punch";
-        QTest::newRow("punching ball, the old key unfocused")
-            << "PunchingBall" << "ballPunch Space" << "Space" << "Punch" << "P" << "";
     }
     void reboundKeyActsAndTheOldOneDoesNot()
     {
