@@ -17,12 +17,12 @@
 
 namespace {
 constexpr int Left = 120;
-constexpr int Width = 5400;
+constexpr int Width = 6600;
 constexpr int TableTop = 120;
-constexpr int TableHeight = 2400;
-constexpr int PromptTop = 2580;
-constexpr int PromptHeight = 330;
-constexpr int ButtonTop = 2985;
+constexpr int TableHeight = 2280;
+constexpr int PromptTop = 2460;
+constexpr int PromptHeight = 480;
+constexpr int ButtonTop = 3015;
 constexpr int ButtonHeight = 405;
 enum Column { PlaceColumn, ActionColumn, KeyColumn, PadColumn, ColumnCount };
 
@@ -60,6 +60,8 @@ ControlsPage::ControlsPage(Game &game, QWidget *parent) : QWidget(parent), m_gam
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < m_table->rowCount(); ++row)
         for (int column = 0; column < ColumnCount; ++column)
@@ -70,6 +72,7 @@ ControlsPage::ControlsPage(Game &game, QWidget *parent) : QWidget(parent), m_gam
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("lblBindPrompt"));
     m_prompt->setFont(gothicFont(9, false));
+    m_prompt->setWordWrap(true);
     placeTwips(m_prompt, Left, PromptTop, Width, PromptHeight);
 
     m_bind = addButton(this, QStringLiteral("cmdBind"), Left, 1500);

@@ -17,12 +17,12 @@
 #include <iterator>
 
 namespace {
-// Two pages, 5640 by 3480 each, over the close button.
-constexpr int ClientWidth = 5880;
+// Two pages over the close button, wide enough for the Controls page's list.
+constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 4620;
 constexpr int TabRowHeight = 360;
-constexpr QRect TabsPlace{60, 60, 5760, 3960};
-constexpr QRect ClosePlace{4500, 4110, 1260, 405};
+constexpr QRect TabsPlace{60, 60, 6960, 3960};
+constexpr QRect ClosePlace{5700, 4110, 1260, 405};
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
