@@ -8,26 +8,23 @@
 #include <QLabel>
 #include <QPushButton>
 
-void Spar::bindKeys()
+std::array<Spar::PunchAction, 4> Spar::punchActions() const
 {
-    const InputBindings &bindings = m_game.options().bindings;
-    const struct
-    {
-        InputAction action;
-        QPushButton *button;
-    } punches[] = {
+    return {{
         {InputAction::LeftStraight, m_leftStraight},
         {InputAction::LeftBody, m_leftBody},
         {InputAction::RightStraight, m_rightStraight},
         {InputAction::RightBody, m_rightBody},
-    };
+    }};
+}
+
+void Spar::bindKeys()
+{
+    const InputBindings &bindings = m_game.options().bindings;
     // One key may both get up and guard or punch (Space gets up while 立て！ shows, else guards).
     QHash<int, KeyRoles> roles;
-    for (const auto &punch : punches) {
+    for (const PunchAction &punch : punchActions())
         roles[bindings.key(punch.action)].punch = punch.button;
-        punch.button->setToolTip(
-            QStringLiteral("%1 (%2)").arg(punch.button->text(), shownInputs(bindings, punch.action)));
-    }
     roles[bindings.key(InputAction::Guard)].guard = true;
     roles[bindings.key(InputAction::GetUp)].getUp = true;
     m_keys->unbindAll();
@@ -37,10 +34,26 @@ void Spar::bindKeys()
             role.key(), [this, keyRoles] { keyDown(keyRoles); }, [this, keyRoles] { keyUp(keyRoles); },
             [this, keyRoles] { keyResumed(keyRoles); });
     }
+    showBindings();
+}
+
+void Spar::showBindings()
+{
+    const InputBindings &bindings = m_game.options().bindings;
+    for (const PunchAction &punch : punchActions())
+        punch.button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(punch.button->text(), shownInputs(bindings, punch.action)));
     m_guardCaption->setToolTip(QStringLiteral("%1 (%2)").arg(
         QCoreApplication::translate(InputActionsContext, actionInfo(InputAction::Guard).label),
         shownInputs(bindings, InputAction::Guard)));
     m_wakeUp->setToolTip(shownInputs(bindings, InputAction::GetUp));
+}
+
+void Spar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showBindings();
+    QWidget::changeEvent(event);
 }
 
 void Spar::keyDown(const KeyRoles &roles)

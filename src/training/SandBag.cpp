@@ -82,9 +82,23 @@ void SandBag::bindKeys()
     for (int i = 0; i < 5; ++i) {
         const InputAction action = PunchButtons[i].action;
         m_keys->bindClick(bindings.key(action), m_punches[i]);
-        m_punches[i]->setToolTip(
-            QStringLiteral("%1 (%2)").arg(m_punches[i]->text(), shownInputs(bindings, action)));
     }
+    showBindings();
+}
+
+void SandBag::showBindings()
+{
+    const InputBindings &bindings = m_game.options().bindings;
+    for (int i = 0; i < 5; ++i)
+        m_punches[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
+            m_punches[i]->text(), shownInputs(bindings, PunchButtons[i].action)));
+}
+
+void SandBag::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showBindings();
+    TrainingScreen::changeEvent(event);
 }
 
 void SandBag::subOriginal()

@@ -31,9 +31,14 @@ public:
     // The clock's timer, for the script driver.
     Q_INVOKABLE QJsonObject scriptState() const;
 
+protected:
+    // The tooltips name the inputs in the new language.
+    void changeEvent(QEvent *event) override;
+
 private:
     // Binds the punches' keys and names the inputs in force in their tooltips.
     void bindKeys();
+    void showBindings();
     void punchClick(int index);
     void watchCountTimer();
     void drawBag(int place);
