@@ -5,6 +5,7 @@
 #include "input/KeyBindings.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 

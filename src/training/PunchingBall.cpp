@@ -7,6 +7,7 @@
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace {
