@@ -8,9 +8,8 @@
 #include "info/MyStatus.h"
 #include "info/NextEnemyData.h"
 #include "info/Senseki.h"
-#include "input/PadInput.h"
-#include "match/Spar.h"
 #include "input/EnterClicks.h"
+#include "match/Spar.h"
 #include "options/OptionsStore.h"
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
@@ -119,6 +118,7 @@ void Game::applyOptions()
 {
     sound().setVolume(m_options.volume, m_options.mute);
     LanguageSwitch::apply(languageInForce());
+    help().showBindings(m_options.bindings);
     const double factor = scaleFactor(scaleInForce());
     if (factor == ScreenScale::factor())
         return;

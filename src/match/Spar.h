@@ -2,6 +2,7 @@
 
 #include "data/Cell.h"
 #include "hub/ActivityScreen.h"
+#include "input/core/InputActions.h"
 #include "platform/core/Timer.h"
 
 #include <QColor>
@@ -132,8 +133,15 @@ private:
         bool guard = false;
         QPushButton *punch = nullptr;
     };
+    struct PunchAction
+    {
+        InputAction action;
+        QPushButton *button;
+    };
+    std::array<PunchAction, 4> punchActions() const;
     // Binds the keys in force and names them in the tooltips.
     void bindKeys();
+    void showBindings();
     void keyDown(const KeyRoles &roles);
     void keyUp(const KeyRoles &roles);
     void keyResumed(const KeyRoles &roles);

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-std::array<Spar::PunchInput, 4> Spar::punchInputs() const
+std::array<Spar::PunchAction, 4> Spar::punchActions() const
 {
     return {{
         {InputAction::LeftStraight, m_leftStraight},
@@ -23,7 +23,7 @@ void Spar::bindKeys()
     const InputBindings &bindings = m_game.options().bindings;
     // One key may both get up and guard or punch (Space gets up while 立て！ shows, else guards).
     QHash<int, KeyRoles> roles;
-    for (const PunchInput &punch : punchInputs())
+    for (const PunchAction &punch : punchActions())
         roles[bindings.key(punch.action)].punch = punch.button;
     roles[bindings.key(InputAction::Guard)].guard = true;
     roles[bindings.key(InputAction::GetUp)].getUp = true;
@@ -34,13 +34,13 @@ void Spar::bindKeys()
             role.key(), [this, keyRoles] { keyDown(keyRoles); }, [this, keyRoles] { keyUp(keyRoles); },
             [this, keyRoles] { keyResumed(keyRoles); });
     }
-    showInputTips();
+    showBindings();
 }
 
-void Spar::showInputTips()
+void Spar::showBindings()
 {
     const InputBindings &bindings = m_game.options().bindings;
-    for (const PunchInput &punch : punchInputs())
+    for (const PunchAction &punch : punchActions())
         punch.button->setToolTip(
             QStringLiteral("%1 (%2)").arg(punch.button->text(), shownInputs(bindings, punch.action)));
     m_guardCaption->setToolTip(QStringLiteral("%1 (%2)").arg(

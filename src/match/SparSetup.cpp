@@ -1,8 +1,8 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
-#include "match/core/MatchRules.h"
 #include "input/KeyBindings.h"
+#include "match/core/MatchRules.h"
 #include "platform/GameFiles.h"
 #include "platform/GameLabel.h"
 #include "platform/LineWidget.h"

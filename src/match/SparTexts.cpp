@@ -18,22 +18,11 @@ void Spar::changeEvent(QEvent *event)
 
 void Spar::retranslate()
 {
-    const struct
-    {
-        QPushButton *button;
-        QString caption;
-        char key;
-    } punches[] = {
-        {m_leftStraight, tr("左ストレート"), 'F'},
-        {m_leftBody, tr("左ボディー"), 'V'},
-        {m_rightStraight, tr("右ストレート"), 'J'},
-        {m_rightBody, tr("右ボディー"), 'N'},
-    };
-    for (const auto &punch : punches) {
-        punch.button->setText(punch.caption);
-        punch.button->setToolTip(QStringLiteral("%1 (%2)").arg(punch.caption, QChar::fromLatin1(punch.key)));
-    }
-    m_guardCaption->setToolTip(tr("ガード (Space)"));
+    m_leftStraight->setText(tr("左ストレート"));
+    m_leftBody->setText(tr("左ボディー"));
+    m_rightStraight->setText(tr("右ストレート"));
+    m_rightBody->setText(tr("右ボディー"));
+    showBindings();
     for (QLabel *caption : m_strengthCaptions)
         caption->setText(tr("体力："));
 

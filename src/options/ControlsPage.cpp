@@ -12,15 +12,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
+#include <array>
 
 namespace {
 constexpr int Left = 120;
-constexpr int Width = 5400;
+constexpr int Width = 6600;
 constexpr int TableTop = 120;
-constexpr int TableHeight = 2400;
-constexpr int PromptTop = 2580;
-constexpr int PromptHeight = 330;
-constexpr int ButtonTop = 2985;
+constexpr int TableHeight = 2280;
+constexpr int PromptTop = 2460;
+constexpr int PromptHeight = 480;
+constexpr int ButtonTop = 3015;
 constexpr int ButtonHeight = 405;
 enum Column { PlaceColumn, ActionColumn, KeyColumn, PadColumn, ColumnCount };
 
@@ -58,6 +60,8 @@ ControlsPage::ControlsPage(Game &game, QWidget *parent) : QWidget(parent), m_gam
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < m_table->rowCount(); ++row)
         for (int column = 0; column < ColumnCount; ++column)
@@ -68,6 +72,7 @@ ControlsPage::ControlsPage(Game &game, QWidget *parent) : QWidget(parent), m_gam
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("lblBindPrompt"));
     m_prompt->setFont(gothicFont(9, false));
+    m_prompt->setWordWrap(true);
     placeTwips(m_prompt, Left, PromptTop, Width, PromptHeight);
 
     m_bind = addButton(this, QStringLiteral("cmdBind"), Left, 1500);
@@ -199,7 +204,10 @@ bool ControlsPage::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (key->isAutoRepeat())
+    // A modifier alone is the start of a key with it, and a repeat is the same press.
+    static constexpr std::array Modifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,    Qt::Key_AltGr,
+                                          Qt::Key_Meta,  Qt::Key_Super_L, Qt::Key_Super_R};
+    if (key->isAutoRepeat() || std::find(Modifiers.begin(), Modifiers.end(), key->key()) != Modifiers.end())
         return true;
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
         stopWaiting();

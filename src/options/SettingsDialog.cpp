@@ -17,12 +17,13 @@
 #include <iterator>
 
 namespace {
-// Two pages over the close button; the general page's rows are 420 twips apart.
-constexpr int ClientWidth = 5880;
+// Three pages over the close button, wide enough for the Controls page's list. The general
+// page keeps the places its rows always had.
+constexpr int ClientWidth = 7080;
 constexpr int ClientHeight = 5100;
 constexpr int TabRowHeight = 360;
-constexpr QRect TabsPlace{60, 60, 5760, 4440};
-constexpr QRect ClosePlace{4500, 4590, 1260, 405};
+constexpr QRect TabsPlace{60, 60, 6960, 4440};
+constexpr QRect ClosePlace{5700, 4590, 1260, 405};
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
@@ -97,13 +98,16 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_tabs->addTab(general, QString());
     m_controls = new ControlsPage(game, nullptr);
     m_tabs->addTab(m_controls, QString());
+    auto *controller = new QWidget;
+    controller->setObjectName(QStringLiteral("pageController"));
+    m_tabs->addTab(controller, QString());
 
     m_scaleCaption = addCaption(general, QStringLiteral("lblScale"), 240);
     m_scale = addChoice<QComboBox>(general, QStringLiteral("cboScale"), 240);
     m_scale->addItems(scaleNames());
 
-    m_volumeCaption = addCaption(general, QStringLiteral("lblVolume"), 660);
-    m_volume = addChoice<QSlider>(general, QStringLiteral("sldVolume"), 660, VolumeWidth);
+    m_volumeCaption = addCaption(general, QStringLiteral("lblVolume"), 720);
+    m_volume = addChoice<QSlider>(general, QStringLiteral("sldVolume"), 720, VolumeWidth);
     m_volume->setOrientation(Qt::Horizontal);
     m_volume->setRange(0, 100);
     m_volume->setPageStep(10);
@@ -112,26 +116,27 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_volumeText->setFont(gothicFont(9, false));
     m_volumeText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(m_volumeText, ChoiceLeft + VolumeWidth, 720, ChoiceWidth - VolumeWidth, RowHeight);
-    m_mute = addChoice<QCheckBox>(general, QStringLiteral("chkMute"), 1080);
+    m_mute = addChoice<QCheckBox>(general, QStringLiteral("chkMute"), 1140);
 
-    m_riseAssistCaption = addCaption(general, QStringLiteral("lblRiseAssist"), 1500);
-    m_riseAssist = addChoice<QCheckBox>(general, QStringLiteral("chkRiseAssist"), 1500);
+    m_riseAssistCaption = addCaption(general, QStringLiteral("lblRiseAssist"), 1680);
+    m_riseAssist = addChoice<QCheckBox>(general, QStringLiteral("chkRiseAssist"), 1680);
 
-    m_guardCueCaption = addCaption(general, QStringLiteral("lblGuardCue"), 1920);
-    m_guardCue = addChoice<QComboBox>(general, QStringLiteral("cboGuardCue"), 1920);
+    m_guardCueCaption = addCaption(general, QStringLiteral("lblGuardCue"), 2160);
+    m_guardCue = addChoice<QComboBox>(general, QStringLiteral("cboGuardCue"), 2160);
     m_guardCue->addItems({QString(), QString()});
 
-    m_languageCaption = addCaption(general, QStringLiteral("lblLanguage"), 2340);
-    m_language = addChoice<QComboBox>(general, QStringLiteral("cboLanguage"), 2340);
+    m_languageCaption = addCaption(general, QStringLiteral("lblLanguage"), 2640);
+    m_language = addChoice<QComboBox>(general, QStringLiteral("cboLanguage"), 2640);
     m_language->addItems(languageNames());
 
-    m_controllerCaption = addCaption(general, QStringLiteral("lblController"), 2760);
-    m_rumble = addChoice<QCheckBox>(general, QStringLiteral("chkRumble"), 2760);
-    m_padConfirmCaption = addCaption(general, QStringLiteral("lblPadConfirm"), 3180);
-    m_padConfirm = addChoice<QComboBox>(general, QStringLiteral("cboPadConfirm"), 3180);
+    m_defaults = addButton(general, QStringLiteral("cmdDefault"), {240, 3600, 1500, 405});
+
+    m_controllerCaption = addCaption(controller, QStringLiteral("lblController"), 240);
+    m_rumble = addChoice<QCheckBox>(controller, QStringLiteral("chkRumble"), 240);
+    m_padConfirmCaption = addCaption(controller, QStringLiteral("lblPadConfirm"), 720);
+    m_padConfirm = addChoice<QComboBox>(controller, QStringLiteral("cboPadConfirm"), 720);
     m_padConfirm->addItems({QString(), QString()});
 
-    m_defaults = addButton(general, QStringLiteral("cmdDefault"), {240, 3600, 1500, 405});
     m_close = addButton(this, QStringLiteral("cmdClose"), ClosePlace);
     m_close->setDefault(true);
 
@@ -169,7 +174,8 @@ void SettingsDialog::retranslate()
     m_close->setText(tr("閉じる"));
     m_tabs->setTabText(0, tr("全般"));
     m_tabs->setTabText(1, tr("操作"));
-    m_controllerCaption->setText(tr("コントローラー"));
+    m_tabs->setTabText(2, tr("コントローラー"));
+    m_controllerCaption->setText(tr("振動"));
     m_rumble->setText(tr("打たれると振動する"));
     m_padConfirmCaption->setText(tr("決定ボタン"));
     m_padConfirm->setItemText(0, tr("A で決定、B でキャンセル"));

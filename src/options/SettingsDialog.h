@@ -11,10 +11,11 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 
-// "設定": the player's options on the page 全般, and the keys and buttons on the page 操作. Each
-// choice takes effect at once and is kept for the next start; each page's 既定に戻す brings its
-// options back to the game's own behaviour. Modal for the
-// whole game without a nested event loop; the game clock stands still while it is open.
+// "設定": the player's options on the page 全般, the keys and buttons on the page 操作, and the
+// controller's own options on the page コントローラー. Each choice takes effect at once and is kept
+// for the next start; 全般's 既定に戻す brings every option but the bindings back to the game's own
+// behaviour, 操作's the bindings. Modal for the whole game without a nested event loop; the game
+// clock stands still while it is open.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/core/InputBindings.h"
+
 #include <QString>
 #include <functional>
 
@@ -24,6 +26,8 @@ public:
     // Returns an empty text when it opened, else what went wrong, with the folder's place so
     // the player can find it without help; it never throws and never ends the program.
     virtual QString openFolder(const QString &path, const QWidget *opener) = 0;
+    // The manual names these keys and buttons from now on; a manual shown nowhere ignores them.
+    virtual void showBindings(const InputBindings & /*bindings*/) {}
 
     // The file name of the manual's page for the topic.
     static QString pageName(Topic topic);

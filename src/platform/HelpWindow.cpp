@@ -1,5 +1,6 @@
 #include "platform/HelpWindow.h"
 
+#include "input/ManualBindings.h"
 #include "platform/CloseKeys.h"
 #include "platform/Help.h"
 #include "platform/ScreenScale.h"
@@ -16,6 +17,32 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+// A page browser that writes the inputs in force into each page it loads.
+class ManualBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    void showBindings(const InputBindings &bindings)
+    {
+        m_bindings = bindings;
+        if (!source().isEmpty())
+            reload();
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !loaded.canConvert<QByteArray>())
+            return loaded;
+        return withBindings(QString::fromUtf8(loaded.toByteArray()), m_bindings);
+    }
+
+private:
+    InputBindings m_bindings;
+};
 
 namespace {
 QPushButton *addButton(QWidget *parent, QHBoxLayout *row, const QString &name)
@@ -52,7 +79,7 @@ HelpWindow::HelpWindow(Help::Locator findPage) : m_findPage(std::move(findPage))
     new CloseKeys(*this, *m_close, {Qt::Key_Escape, Qt::ControlModifier | Qt::Key_W});
     new WindowFocus(*this);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new ManualBrowser(this);
     m_browser->setObjectName(QStringLiteral("Browser"));
     m_browser->setFont(gothicFont(10.5, false));
     m_browser->setOpenExternalLinks(false);
@@ -137,4 +164,9 @@ void HelpWindow::showPageInForce()
     page.setFragment(shown.fragment());
     if (page != shown)
         m_browser->setSource(page);
+}
+
+void HelpWindow::showBindings(const InputBindings &bindings)
+{
+    m_browser->showBindings(bindings);
 }

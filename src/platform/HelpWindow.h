@@ -1,11 +1,12 @@
 #pragma once
 
+#include "input/core/InputBindings.h"
 #include "platform/Help.h"
 
 #include <QWidget>
 
+class ManualBrowser;
 class QPushButton;
-class QTextBrowser;
 
 // The window of the game's manual: a page browser with buttons for the contents, the
 // keyword index, going back and forward, and closing it; never larger than its screen.
@@ -22,6 +23,8 @@ public:
     void showPage(const QString &path, const QWidget *opener);
     // The path of the page shown, or an empty text before the first.
     QString currentPage() const;
+    // The pages name these keys and buttons, the one shown too.
+    void showBindings(const InputBindings &bindings);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -35,7 +38,7 @@ private:
     QSize fittedSize(QSize wanted) const;
 
     Help::Locator m_findPage;
-    QTextBrowser *m_browser = nullptr;
+    ManualBrowser *m_browser = nullptr;
     QPushButton *m_contents = nullptr;
     QPushButton *m_index = nullptr;
     QPushButton *m_back = nullptr;

@@ -29,10 +29,19 @@ QString QtHelp::open(Topic topic, const QWidget *opener)
     const QString path = findInForce(page);
     if (path.isEmpty())
         return missingPageMessage(page);
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<HelpWindow>([this](const QString &name) { return findInForce(name); });
+        m_window->showBindings(m_bindings);
+    }
     m_window->showPage(path, opener);
     return {};
+}
+
+void QtHelp::showBindings(const InputBindings &bindings)
+{
+    m_bindings = bindings;
+    if (m_window)
+        m_window->showBindings(bindings);
 }
 
 QString QtHelp::openFolder(const QString &path, const QWidget * /*opener*/)

@@ -22,6 +22,7 @@ public:
 
     QString open(Topic topic, const QWidget *opener) override;
     QString openFolder(const QString &path, const QWidget *opener) override;
+    void showBindings(const InputBindings &bindings) override;
     // The help window once the manual has been opened, else null.
     HelpWindow *window() const { return m_window.get(); }
 
@@ -34,4 +35,5 @@ private:
     Locator m_locate;
     UrlOpener m_openUrl;
     std::unique_ptr<HelpWindow> m_window;
+    InputBindings m_bindings;
 };

@@ -24,6 +24,7 @@ public:
     {
         return m_handedOver ? m_player->openFolder(path, opener) : m_recorded.openFolder(path, opener);
     }
+    void showBindings(const InputBindings &bindings) override { m_player->showBindings(bindings); }
     // From now on the manual is the player's.
     void handOver() { m_handedOver = true; }
 

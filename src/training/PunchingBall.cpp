@@ -7,6 +7,7 @@
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace {
@@ -65,8 +66,21 @@ void PunchingBall::bindKeys()
     const InputBindings &bindings = m_game.options().bindings;
     m_keys->unbindAll();
     m_keys->bindClick(bindings.key(InputAction::BallPunch), m_punch);
+    showBindings();
+}
+
+void PunchingBall::showBindings()
+{
+    const InputBindings &bindings = m_game.options().bindings;
     m_punch->setToolTip(
         QStringLiteral("%1 (%2)").arg(m_punch->text(), shownInputs(bindings, InputAction::BallPunch)));
+}
+
+void PunchingBall::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showBindings();
+    TrainingScreen::changeEvent(event);
 }
 
 void PunchingBall::subOriginal()

@@ -33,9 +33,14 @@ public:
     // The workout's own counters, the ball and both timers, for the script driver.
     Q_INVOKABLE QJsonObject scriptState() const;
 
+protected:
+    // The tooltips name the inputs in the new language.
+    void changeEvent(QEvent *event) override;
+
 private:
     // Binds the punch's key and names the inputs in force in its tooltip.
     void bindKeys();
+    void showBindings();
     void punchClick();
     void ballMoveTimer();
     void watchCountTimer();

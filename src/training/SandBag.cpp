@@ -7,6 +7,7 @@
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace {
@@ -81,7 +82,7 @@ void SandBag::retranslate()
     TrainingScreen::retranslate();
     for (int i = 0; i < 5; ++i)
         m_punches[i]->setText(tr(PunchButtons[i].caption));
-    showInputTips();
+    showBindings();
 }
 
 void SandBag::bindKeys()
@@ -90,16 +91,15 @@ void SandBag::bindKeys()
     m_keys->unbindAll();
     for (int i = 0; i < 5; ++i)
         m_keys->bindClick(bindings.key(PunchButtons[i].action), m_punches[i]);
-    showInputTips();
+    showBindings();
 }
 
-void SandBag::showInputTips()
+void SandBag::showBindings()
 {
     const InputBindings &bindings = m_game.options().bindings;
-    for (int i = 0; i < 5; ++i) {
-        m_punches[i]->setToolTip(
-            QStringLiteral("%1 (%2)").arg(m_punches[i]->text(), shownInputs(bindings, PunchButtons[i].action)));
-    }
+    for (int i = 0; i < 5; ++i)
+        m_punches[i]->setToolTip(QStringLiteral("%1 (%2)").arg(
+            m_punches[i]->text(), shownInputs(bindings, PunchButtons[i].action)));
 }
 
 void SandBag::subOriginal()

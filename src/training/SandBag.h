@@ -38,7 +38,7 @@ private:
     // Binds the punches' keys and names the inputs in force in their tooltips.
     void bindKeys();
     // Names the inputs in force in the punches' tooltips.
-    void showInputTips();
+    void showBindings();
     void punchClick(int index);
     void watchCountTimer();
     void drawBag(int place);

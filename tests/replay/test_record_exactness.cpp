@@ -9,6 +9,7 @@
 #include "app/GamePorts.h"
 #include "app/ScriptDriver.h"
 #include "data/GameStateJson.h"
+#include "input/InputText.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Transcript.h"
 #include "replay/RecordingPrompter.h"
@@ -55,7 +56,9 @@ private:
 class PlayerSession
 {
 public:
-    explicit PlayerSession(GameApplication &app) : m_app(app), m_stream(&m_output), m_transcript(m_stream)
+    // The player's store holds these options as the session starts.
+    explicit PlayerSession(GameApplication &app, const GameOptions &options = {})
+        : m_app(app), m_stream(&m_output), m_transcript(m_stream)
     {
         Game::Ports ports = scriptedPorts(&m_transcript, &m_prompter);
         auto recording = std::make_unique<RecordingPrompter>(std::move(ports.prompter));
@@ -68,6 +71,7 @@ public:
         };
         ports.terminator = std::move(terminator);
         m_game = std::make_unique<Game>(std::move(ports));
+        m_game->setOptions(options);
         m_transcript.setClock(&m_game->scheduler());
         m_game->setTranscript(&m_transcript);
         m_record.open(QIODevice::WriteOnly);
@@ -350,6 +354,75 @@ private slots:
         QVERIFY(record.contains(QStringLiteral("\nmove Spar ")));
         QVERIFY(record.contains(QStringLiteral("\nkeydown Spar Space")));
         QVERIFY(record.contains(QStringLiteral("\ncatchup ")));
+        const ReplayRun replay = ReplayRun::of(record);
+        QVERIFY2(!replay.hadErrors, qPrintable(replay.errors()));
+        const QString difference = firstDifference(replay.events(), eventsOf(transcript));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(replay.finalState(), ReplayRun{transcript}.finalState());
+    }
+
+    // Keys of actions the player has rebound, before the session and during it, replay exactly
+    // where the bindings start from the defaults, as every replay's do.
+    void reboundKeysReplayExactly()
+    {
+        auto &app = *static_cast<GameApplication *>(QCoreApplication::instance());
+        GameOptions options;
+        bindInput(options.bindings, InputAction::BagJab, QStringLiteral("G"));
+        bindInput(options.bindings, InputAction::LeftStraight, QStringLiteral("J"));
+        bindInput(options.bindings, InputAction::Guard, QStringLiteral("H"));
+        bindInput(options.bindings, InputAction::RightBody, QStringLiteral("pad:lefttrigger"));
+        QString record;
+        QString transcript;
+        {
+            PlayerSession session(app, options);
+            session.passTime(300);
+            session.startCareer();
+            QTest::mouseClick(session.button(QStringLiteral("MainCommand"), QStringLiteral("cmdCommand(0)")),
+                              Qt::LeftButton);
+            session.passTime(200);
+            QTest::mouseClick(session.button(QStringLiteral("Setsumei"), QStringLiteral("Command1")),
+                              Qt::LeftButton);
+            QWidget *bag = session.game().form(QStringLiteral("SandBag"));
+            QVERIFY(bag && bag->isVisible());
+            for (const Qt::Key key : {Qt::Key_G, Qt::Key_D, Qt::Key_A, Qt::Key_G, Qt::Key_S, Qt::Key_K}) {
+                QTest::keyClick(bag, key);
+                session.passTime(170);
+            }
+            // Rebound halfway, as the Controls page binds: D is the jab again, G the left hook.
+            GameOptions now = session.game().options();
+            bindInput(now.bindings, InputAction::BagLeftHook, QStringLiteral("G"));
+            session.game().setOptions(now);
+            for (const Qt::Key key : {Qt::Key_G, Qt::Key_D, Qt::Key_A, Qt::Key_G}) {
+                QTest::keyClick(bag, key);
+                session.passTime(230);
+            }
+            session.passTime(180000);
+            for (int day = 0; day < 9; ++day) {
+                QTest::mouseClick(
+                    session.button(QStringLiteral("MainCommand"), QStringLiteral("cmdCommand(3)")),
+                    Qt::LeftButton);
+                session.passTime(90);
+            }
+            QTest::mouseClick(session.button(QStringLiteral("Setsumei"), QStringLiteral("Command1")),
+                              Qt::LeftButton);
+            QWidget *spar = session.game().form(QStringLiteral("Spar"));
+            QVERIFY(spar && spar->isVisible());
+            for (int round = 0; round < 20 && spar->isVisible(); ++round) {
+                QTest::keyPress(spar, Qt::Key_H);
+                session.passTime(400);
+                QTest::keyRelease(spar, Qt::Key_H);
+                QTest::keyClick(spar, round % 2 ? Qt::Key_J : Qt::Key_F);
+                QTest::keyClick(spar, Qt::Key_Space);
+                session.passTime(300);
+            }
+            record = session.finish();
+            transcript = session.transcript();
+        }
+        QVERIFY2(!transcript.contains(QStringLiteral("\terror\t")), qPrintable(transcript.right(2000)));
+        QVERIFY2(record.contains(QStringLiteral("\nbind bagJab G pad:a\n")), qPrintable(record.left(600)));
+        QVERIFY(record.contains(QStringLiteral("\nbind rightBody N pad:lefttrigger\n")));
+        QVERIFY(record.contains(QStringLiteral("\nbind bagLeftHook G pad:x\n")));
+        QVERIFY(record.contains(QStringLiteral("\nkeydown Spar H")));
         const ReplayRun replay = ReplayRun::of(record);
         QVERIFY2(!replay.hadErrors, qPrintable(replay.errors()));
         const QString difference = firstDifference(replay.events(), eventsOf(transcript));

@@ -47,7 +47,7 @@ struct KeyPlay
     }
     void setOptions(GameOptions::RiseAssist rise, GameOptions::GuardCue cue)
     {
-        GameOptions options;
+        GameOptions options = fixture.game->options();
         options.riseAssist = rise;
         options.guardCue = cue;
         fixture.game->setOptions(options);
@@ -123,6 +123,109 @@ private slots:
         QVERIFY(keying.state() != before);
         QCOMPARE(keying.state(), clicking.state());
         QCOMPARE(keying.fixture.sound->played(), clicking.fixture.sound->played());
+    }
+
+    // Rebound, an action's new key acts as its button, and the key it had does nothing (or, when
+    // swapped, what the other action did).
+    void reboundKeyActsAndTheOldOneDoesNot_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("bind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("oldKey");
+        QTest::addColumn<QString>("oldKeyControl");
+        QTest::newRow("fight G") << "Spar" << "leftStraight G" << "G" << "LeftPunch(1)" << "F" << "";
+        QTest::newRow("fight swapped") << "Spar" << "leftStraight J" << "J" << "LeftPunch(1)" << "F"
+                                       << "RightPunch(1)";
+        QTest::newRow("fight guard's Space") << "Spar" << "rightBody Space" << "Space" << "RightPunch(3)" << "N"
+                                             << "";
+        QTest::newRow("sandbag Space") << "SandBag" << "bagJab Space" << "Space" << "Punch(2)" << "D" << "";
+        // Space is still what presses the focused button in every window, and the punch has the focus.
+        QTest::newRow("punching ball P") << "PunchingBall" << "ballPunch P" << "P" << "Punch" << "Space" << "Punch";
+    }
+    void reboundKeyActsAndTheOldOneDoesNot()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, bind);
+        QFETCH(QString, key);
+        QFETCH(QString, control);
+        QFETCH(QString, oldKey);
+        QFETCH(QString, oldKeyControl);
+        KeyPlay clicking({0.3, 0.7});
+        KeyPlay keying({0.3, 0.7});
+        KeyPlay oldKeying({0.3, 0.7});
+        for (KeyPlay *play : {&clicking, &keying, &oldKeying}) {
+            play->run(QStringLiteral("bind ") + bind);
+            play->open(screen);
+            play->fixture.state().varEnGuardR = 2;
+            play->fixture.state().varEnGuardL = 2;
+        }
+        const QJsonObject before = keying.state();
+
+        keying.run(QStringLiteral("key %1 %2").arg(screen, key));
+        oldKeying.run(QStringLiteral("key %1 %2").arg(screen, oldKey));
+        clicking.run(QStringLiteral("click %1.%2").arg(screen, control));
+
+        QVERIFY2(!keying.transcript.hadErrors(), qPrintable(keying.output));
+        QVERIFY(keying.state() != before);
+        QCOMPARE(keying.state(), clicking.state());
+        QCOMPARE(keying.fixture.sound->played(), clicking.fixture.sound->played());
+        if (oldKeyControl.isEmpty()) {
+            QCOMPARE(oldKeying.state(), before);
+            QVERIFY(oldKeying.fixture.sound->played().isEmpty());
+        } else {
+            KeyPlay swapped({0.3, 0.7});
+            swapped.run(QStringLiteral("bind ") + bind);
+            swapped.open(screen);
+            swapped.fixture.state().varEnGuardR = 2;
+            swapped.fixture.state().varEnGuardL = 2;
+            swapped.run(QStringLiteral("click %1.%2").arg(screen, oldKeyControl));
+            QCOMPARE(oldKeying.state(), swapped.state());
+        }
+        QVERIFY(!keying.spar().isGuarding());
+    }
+
+    // Getting up and guarding on keys of their own: the get-up key clicks WakeUp (and holds it
+    // with the rise assist) but never guards; the guard key guards but never clicks WakeUp.
+    void getUpAndGuardOnKeysOfTheirOwn_data()
+    {
+        QTest::addColumn<bool>("assist");
+        QTest::newRow("one click") << false;
+        QTest::newRow("held with the rise assist") << true;
+    }
+    void getUpAndGuardOnKeysOfTheirOwn()
+    {
+        QFETCH(bool, assist);
+        KeyPlay play({0.0});
+        play.run(QStringLiteral("bind getUp H"));
+        play.run(QStringLiteral("bind guard G"));
+        Spar &spar = static_cast<Spar &>(play.open(QStringLiteral("Spar")));
+        play.run(QStringLiteral("keydown Spar G"));
+        QVERIFY(spar.isGuarding());
+        play.run(QStringLiteral("keyup Spar G"));
+        play.run(QStringLiteral("key Spar H"));
+        play.run(QStringLiteral("keydown Spar Space"));
+        QVERIFY(!spar.isGuarding());
+        play.run(QStringLiteral("keyup Spar Space"));
+        if (assist)
+            play.setOptions(GameOptions::RiseAssist::Hold, GameOptions::GuardCue::Colour);
+        QVERIFY(knockDownPlayer(play));
+        play.fixture.prompter->clearRecord();
+
+        play.run(QStringLiteral("key Spar G"));
+        play.run(QStringLiteral("key Spar Space"));
+        QCOMPARE(play.fixture.state().varWakeUpCount, 0);
+        play.run(QStringLiteral("keydown Spar H"));
+        play.run(QStringLiteral("wait %1").arg(assist ? 4500 : 100));
+        play.run(QStringLiteral("keyup Spar H"));
+        QVERIFY2(!play.transcript.hadErrors(), qPrintable(play.output));
+        if (assist) {
+            QCOMPARE(play.fixture.prompter->messageTexts(), QStringList{Rose});
+            QVERIFY(wakeUp(spar)->isHidden());
+        } else {
+            QCOMPARE(play.fixture.state().varWakeUpCount, 1);
+        }
     }
 
     // A held key is one press: the keyboard's repeats and a repeat alone count for nothing.

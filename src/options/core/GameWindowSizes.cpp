@@ -5,7 +5,7 @@ QList<WindowExtent> gameWindowSizes()
     return {
         {{6000, 3900}},  // title
         {{5730, 2520}},  // About box
-        {{5880, 5100}},  // settings
+        {{7080, 5100}},  // settings
         {{5445, 3195}},  // hub
         {{4500, 3405}},  // instructions
         {{3645, 4695}},  // punching ball
