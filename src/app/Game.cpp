@@ -14,6 +14,7 @@
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
 #include "options/core/OptionText.h"
+#include "replay/FilmRecorder.h"
 #include "platform/ScreenScale.h"
 #include "platform/Transcript.h"
 #include "platform/Twips.h"
@@ -62,7 +63,9 @@ template <typename Form> Form &Game::formOnFirstUse(std::unique_ptr<Form> &slot)
     return *slot;
 }
 
-Game::Game(Ports ports) : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings))
+Game::Game(Ports ports)
+    : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings)),
+      m_filmRecorder(std::make_unique<FilmRecorder>(*this))
 {
     m_ports.prompter->setClock(&m_scheduler);
     applyOptions();

@@ -12,6 +12,7 @@
 #include "platform/Terminator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
+#include "replay/core/FilmFile.h"
 #include "title/frmMain.h"
 
 #include <QList>
@@ -21,6 +22,7 @@
 
 class ActivityScreen;
 class Ending;
+class FilmRecorder;
 class Growth;
 class MainCommand;
 class MyStatus;
@@ -63,6 +65,14 @@ public:
     // another boxer's, days past the save): the next save there keeps it under another name.
     // Empty when there is none.
     QString &unreadHistoryFile() { return m_unreadHistoryFile; }
+    // The film of every bout of the career by its row in the fight record; a new career starts
+    // them afresh and a load replaces them.
+    CareerFilms &films() { return m_films; }
+    // The films file beside the save last loaded when the load could not read it: the next save
+    // there keeps it under another name. Empty when there is none.
+    QString &unreadFilmFile() { return m_unreadFilmFile; }
+    // Films each bout as it is fought.
+    FilmRecorder &filmRecorder() { return *m_filmRecorder; }
     Scheduler &scheduler() { return m_scheduler; }
     Random &random() { return *m_ports.random; }
     Prompter &prompter() { return *m_ports.prompter; }
@@ -152,6 +162,8 @@ signals:
     void optionsChanged();
     // A new screen has become part of the game (see forms()).
     void formRegistered(QWidget *form);
+    // A bout's clock starts: at once as it opens, or at the OK of the chairman's instructions.
+    void firstBell(bool afterInstructions);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -175,6 +187,9 @@ private:
     CareerHistory m_history;
     QString m_unreadHistoryFile;
     GameOptions m_options;
+    CareerFilms m_films;
+    QString m_unreadFilmFile;
+    std::unique_ptr<FilmRecorder> m_filmRecorder;
     Transcript *m_transcript = nullptr;
     bool m_fitToScreen = false;
     QSize m_fitArea;

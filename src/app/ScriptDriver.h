@@ -83,6 +83,9 @@ private:
     void select(const QString &target, const QString &name);
     void read(const QString &target);
     void printState();
+    // Plays the film of a bout of the career headless in a game of its own, its transcript
+    // after a `watch` line; with highlights, only its knockdown scenes.
+    void watch(const QString &bout, bool highlights);
     // Sets an option by its name and word, as the settings dialog would.
     void setting(const QString &name, const QString &value);
 

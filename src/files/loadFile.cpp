@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "files/core/SaveFile.h"
 #include "history/core/HistoryFile.h"
+#include "replay/core/FilmFile.h"
 #include "hub/MainCommand.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
@@ -82,6 +83,7 @@ void loadFile::openClicked()
     case SaveFileLoad::Loaded:
         state.varFileName = path;
         loadHistory(path);
+        loadFilms(path);
         if (fromTitle) {
             state.varTitleLoad = 0;
             showCentredOver(m_game.hub(), this);
@@ -98,6 +100,14 @@ void loadFile::loadHistory(const QString &savePath)
     m_game.history() = readHistoryFile(path, m_game.state(), &how);
     const bool unread = how == HistoryLoad::Broken || how == HistoryLoad::Foreign;
     m_game.unreadHistoryFile() = unread ? path : QString();
+}
+
+void loadFile::loadFilms(const QString &savePath)
+{
+    const QString path = filmsPathFor(savePath);
+    FilmsLoad how = FilmsLoad::Loaded;
+    m_game.films() = readFilmFile(path, m_game.state().varSensekiCount, &how);
+    m_game.unreadFilmFile() = how == FilmsLoad::Broken ? path : QString();
 }
 
 void loadFile::cancelClicked()

@@ -4,6 +4,7 @@
 #include "files/core/SaveFile.h"
 #include "files/core/SaveName.h"
 #include "history/core/HistoryFile.h"
+#include "replay/core/FilmFile.h"
 #include "hub/MainCommand.h"
 #include "platform/Twips.h"
 
@@ -35,6 +36,7 @@ bool saveFile::subSaveFile()
     switch (writeSaveFile(state.varFileName, state)) {
     case SaveFileWrite::Written:
         saveHistory();
+        saveFilms();
         return true;
     case SaveFileWrite::UnwritableText:
         m_game.message(QStringLiteral("セーブできませんでした。\r\n"
@@ -88,6 +90,26 @@ void saveFile::saveHistory()
             QStringLiteral("「") + shownPath +
             QStringLiteral("」はこのセーブデータの成長記録として読み込めなかったため、消さずに「") +
             QDir::toNativeSeparators(keptAs) + QStringLiteral("」として残しました。"));
+}
+
+void saveFile::saveFilms()
+{
+    const QString path = filmsPathFor(m_game.state().varFileName);
+    // A films file the load could not read is kept under another name, never written over.
+    QString &unread = m_game.unreadFilmFile();
+    if (!unread.isEmpty() && QFileInfo(unread) == QFileInfo(path)) {
+        if (QFileInfo(path).isFile() && setHistoryFileAside(path).isEmpty()) {
+            m_game.message(tr("セーブはできましたが、読み込めない試合の記録映像「%1」の名前を変えられないため、"
+                              "新しい記録映像は書き込みませんでした。")
+                               .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        unread.clear();
+    }
+    if (!writeFilmFile(path, m_game.films()))
+        m_game.message(tr("セーブはできましたが、試合の記録映像「%1」を書き込めませんでした。\r\n"
+                          "保存場所の空きを確かめて下さい。")
+                           .arg(QDir::toNativeSeparators(path)));
 }
 
 void saveFile::openClicked()

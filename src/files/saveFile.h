@@ -24,5 +24,7 @@ protected:
 private:
     // Writes the career's history beside the save just written; a failure is told, not fatal.
     void saveHistory();
+    // Writes the career's films beside the save; a failure is told, the save stays written.
+    void saveFilms();
     QLineEdit *m_name = nullptr;
 };

@@ -327,6 +327,8 @@ void MainCommand::startBout()
         spar->form()->setEnabled(false);
         state.varSetsumeiNo = ActivityBout;
         m_game.openInstructions();
+    } else {
+        emit m_game.firstBell(false);
     }
 }
 

@@ -76,6 +76,11 @@ public:
 
     // Whether the player guards now (the guard circle shows the guarding colour).
     bool isGuarding() const;
+    // What the mouse last made of the guard: nothing yet this game, off or on the circle.
+    enum class MouseGuard { Unset, Off, On };
+    MouseGuard mouseGuard() const;
+    // Whether Space held guards now.
+    bool spaceGuards() const { return m_spaceGuard; }
     // The outer width of the window as the match set it, in twips (8475 bout, 4695 sparring).
     int windowWidthTwips() const { return m_windowWidth; }
 
@@ -86,6 +91,12 @@ public:
     Timer &EnemyDownUPTimer() { return m_enemyDownUpTimer; }
     // The rise assist's clicks while WakeUp is held.
     Timer &riseAssistTimer() { return m_riseAssist; }
+
+signals:
+    // A boxer went down: the opponent by a punch or the player by the opponent's.
+    void knockedDown();
+    // A bout (not a sparring session) has its result and is about to close.
+    void boutEnded();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

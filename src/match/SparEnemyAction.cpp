@@ -30,6 +30,7 @@ void Spar::TimerEnemyAction_Timer()
     WhoDown = 2;
     ++varMyDown;
     ++varMyDownAll;
+    emit knockedDown();
     if (varMyDown == 3) {
         // Every timer that could act behind the box is stopped before it opens.
         m_timerEnemyAction.setEnabled(false);

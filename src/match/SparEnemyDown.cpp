@@ -29,6 +29,7 @@ void Spar::subEnemyDown()
     WhoDown = 1;
     ++varEnDown;
     ++varEnDownAll;
+    emit knockedDown();
     m_timerEnemyAction.setEnabled(false);
     // Enabled in this order, the fall ticks before the count on their shared beat.
     m_enemyDownUpTimer.setEnabled(true);

@@ -26,6 +26,7 @@ void Spar::subEnd()
 
 void Spar::endBout()
 {
+    emit boutEnded();
     GameState &state = m_game.state();
     const int player = CharaTable::PlayerRow;
     const int enemy = enemyRow();

@@ -42,9 +42,7 @@ void Spar::punch(int index, int guardHeight)
 
 void Spar::Form_MouseMove(int x, int y)
 {
-    // The bounding box of the guard circle, corners included, all edges excluded.
-    const bool onGuard = 1800 < x && x < 2655 && 4200 < y && y < 4935;
-    m_mouseGuardFill = vbColor(onGuard ? GuardOn : GuardOff);
+    m_mouseGuardFill = vbColor(onGuardCircle(x, y) ? GuardOn : GuardOff);
     showGuard();
 }
 
@@ -67,6 +65,12 @@ void Spar::showGuard()
 bool Spar::isGuarding() const
 {
     return toVbColor(m_guardCircle->fill()) == GuardOn;
+}
+
+Spar::MouseGuard Spar::mouseGuard() const
+{
+    const quint32 fill = toVbColor(m_mouseGuardFill);
+    return fill == GuardOn ? MouseGuard::On : fill == GuardOff ? MouseGuard::Off : MouseGuard::Unset;
 }
 
 void Spar::mouseMoveEvent(QMouseEvent *event)

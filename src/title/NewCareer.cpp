@@ -29,6 +29,8 @@ void startNewCareer(Game &game)
     state.varNowDate = 1;
     game.history() = CareerHistory();
     game.unreadHistoryFile().clear();
+    game.films().clear();
+    game.unreadFilmFile().clear();
 
     askUntilAcceptable(game, CharaTable::Name, QStringLiteral("名前を入力して下さい(五文字以内)"),
                        QStringLiteral("ボクサー名"));
