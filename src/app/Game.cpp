@@ -14,7 +14,9 @@
 #include "options/SettingsDialog.h"
 #include "options/core/GameWindowSizes.h"
 #include "options/core/OptionText.h"
+#include "replay/FilmLookup.h"
 #include "replay/FilmRecorder.h"
+#include "replay/FilmViewer.h"
 #include "platform/ScreenScale.h"
 #include "platform/Transcript.h"
 #include "platform/Twips.h"
@@ -197,6 +199,18 @@ SettingsDialog &Game::openSettings(QWidget &owner)
     // platform complain that it cannot.
     showCentredOver(*m_settingsDialog, &owner);
     return *m_settingsDialog;
+}
+
+void Game::watchBout(QWidget &opener, int bout, bool scenesOnly)
+{
+    BoutFilm film;
+    if (const FilmProblem problem = filmOfBout(*this, bout, film); problem != FilmProblem::None) {
+        message(filmProblemText(problem));
+        return;
+    }
+    auto *viewer = new FilmViewer(*this, film, scenesOnly, opener);
+    registerForm(viewer);
+    showCentredOver(*viewer, &opener);
 }
 
 SettingsDialog *Game::settingsDialog() const

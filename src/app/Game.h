@@ -126,6 +126,9 @@ public:
     // Opens the settings dialog over that screen (or raises the one open); it pauses the
     // clock while it is open and deletes itself when it closes.
     SettingsDialog &openSettings(QWidget &owner);
+    // Opens the viewer of the film of the bout on that row of the fight record over OPENER,
+    // whole or only its knockdown scenes, or says in a box why that bout cannot be watched.
+    void watchBout(QWidget &opener, int bout, bool scenesOnly);
     // The settings dialog while it is open, else null.
     SettingsDialog *settingsDialog() const;
     // The fight screen, created on first use.

@@ -48,7 +48,9 @@ Senseki::Senseki(Game &game) : m_game(game)
     sizeGrid();
     connect(&ScreenScale::instance(), &ScreenScale::changed, this, &Senseki::sizeGrid);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // A row picked is the bout the watch buttons play.
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFocusPolicy(Qt::NoFocus);
     // The three columns fill the grid; with a long record the vertical scroll bar takes a
     // few pixels of the last column's empty right end, not worth a scroll bar of its own.
@@ -61,6 +63,37 @@ Senseki::Senseki(Game &game) : m_game(game)
     placeTwips(ok, 2040, 4200, 1095, 495);
     connect(ok, &QPushButton::clicked, this, &Senseki::Command1_Click);
     new CloseKeys(*this, *ok);
+
+    m_watch = new QPushButton(this);
+    m_watch->setObjectName(QStringLiteral("cmdWatch"));
+    m_watch->setFont(gothicFont(9));
+    placeTwips(m_watch, 120, 4200, 1575, 495);
+    connect(m_watch, &QPushButton::clicked, this, [this] { m_game.watchBout(*this, chosenBout(), false); });
+    m_highlights = new QPushButton(this);
+    m_highlights->setObjectName(QStringLiteral("cmdHighlights"));
+    m_highlights->setFont(gothicFont(9));
+    placeTwips(m_highlights, 3420, 4200, 1575, 495);
+    connect(m_highlights, &QPushButton::clicked, this, [this] { m_game.watchBout(*this, chosenBout(), true); });
+    retranslate();
+}
+
+void Senseki::retranslate()
+{
+    m_watch->setText(tr("もう一度見る"));
+    m_highlights->setText(tr("ダウンシーン"));
+}
+
+void Senseki::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+int Senseki::chosenBout() const
+{
+    const QList<QTableWidgetItem *> picked = m_grid->selectedItems();
+    return picked.isEmpty() ? m_grid->rowCount() : picked.first()->row() + 1;
 }
 
 void Senseki::sizeGrid()
@@ -75,6 +108,8 @@ void Senseki::subOriginal()
     const QList<QStringList> rows = FightRecord::rows(m_game.state());
     m_grid->clearContents();
     m_grid->setRowCount(static_cast<int>(rows.size()));
+    m_watch->setEnabled(!rows.isEmpty());
+    m_highlights->setEnabled(!rows.isEmpty());
     sizeGrid();
     m_grid->setHorizontalHeaderLabels(FightRecord::header());
 

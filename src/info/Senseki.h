@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Game;
+class QPushButton;
 class QTableWidget;
 
 // "戦績": every bout of the career in a grid of number, opponent and result. Opened from
@@ -18,16 +19,23 @@ public:
     // Disables the opener (it stays visible), fills the grid and shows the screen.
     void showOver(QWidget &opener);
 
+    // The bout the player picked in the grid (its row, 1 for the first), else the newest; 0 when none.
+    int chosenBout() const;
+
 protected:
     // The close box does what OK does, so the opener is never left disabled.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Command1_Click();
+    void retranslate();
     QWidget &opener();
     // Rows and columns at their sizes in twips, at the scale in force.
     void sizeGrid();
 
     Game &m_game;
     QTableWidget *m_grid = nullptr;
+    QPushButton *m_watch = nullptr;
+    QPushButton *m_highlights = nullptr;
 };
