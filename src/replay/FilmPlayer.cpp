@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ public:
     KeepActiveWindow &operator=(const KeepActiveWindow &) = delete;
 
 private:
-    QWidget *m_window;
+    QPointer<QWidget> m_window;
 };
 
 bool isWait(const QString &line, qint64 *ms)
