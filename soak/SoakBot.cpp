@@ -593,7 +593,9 @@ QString SoakBot::checkFilm()
         FilmPlayer player(film, m_game->scaleInForce());
         player.setOutput(&out);
         if (!player.start() || !player.playTo(film.endMs))
-            return QStringLiteral("the film of bout %1 does not play: %2").arg(m_filmedBout).arg(player.error());
+            return QStringLiteral("the film of bout %1 does not play: %2")
+                .arg(m_filmedBout)
+                .arg(player.refusal().isEmpty() ? player.error() : player.refusal());
     }
     out.flush();
     QStringList fought;

@@ -710,5 +710,5 @@ void ScriptDriver::watch(const QString &bout, bool highlights)
         played = played && player.playTo(scenes[scene].toMs);
     }
     if (!played)
-        fail(QStringLiteral("the film of bout %1 does not play: %2").arg(bout, player.error()));
+        fail(QStringLiteral("the film of bout %1 does not play: %2").arg(bout, player.refusal()));
 }

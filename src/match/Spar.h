@@ -81,6 +81,15 @@ public:
     MouseGuard mouseGuard() const;
     // Whether Space held guards now.
     bool spaceGuards() const { return m_spaceGuard; }
+    // What a match leaves on the screen for the next, which the set-up does not reset: 立て！ or
+    // 休め！ still showing (its caption; empty when hidden), and the punch buttons hidden.
+    struct LeftOver
+    {
+        QString wakeUpCaption;
+        bool punchesShown = true;
+    };
+    LeftOver leftOver() const;
+    void restoreLeftOver(const LeftOver &leftOver);
     // The outer width of the window as the match set it, in twips (8475 bout, 4695 sparring).
     int windowWidthTwips() const { return m_windowWidth; }
 

@@ -394,6 +394,19 @@ QJsonObject Spar::scriptState() const
     };
 }
 
+Spar::LeftOver Spar::leftOver() const
+{
+    return LeftOver{m_wakeUp->isHidden() ? QString() : m_wakeUp->text(), !m_leftStraight->isHidden()};
+}
+
+void Spar::restoreLeftOver(const LeftOver &leftOver)
+{
+    if (!leftOver.wakeUpCaption.isEmpty())
+        m_wakeUp->setText(leftOver.wakeUpCaption);
+    m_wakeUp->setVisible(!leftOver.wakeUpCaption.isEmpty());
+    setPunchButtonsVisible(leftOver.punchesShown);
+}
+
 void Spar::setPunchButtonsVisible(bool visible)
 {
     for (QPushButton *button : {m_leftStraight, m_leftBody, m_rightStraight, m_rightBody})

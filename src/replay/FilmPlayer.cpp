@@ -92,6 +92,7 @@ bool FilmPlayer::start()
 
     // As the bout began: set up, shown, and with the instructions its clocks stopped and started again.
     Spar &spar = m_game->spar();
+    spar.restoreLeftOver(Spar::LeftOver{m_film.wakeUpCaption, m_film.punchesShown});
     spar.subOriginal();
     spar.show();
     if (m_film.afterInstructions) {
@@ -149,6 +150,9 @@ bool FilmPlayer::runLine(const QString &line)
     if (!m_transcript.hadErrors())
         return true;
     m_error = QCoreApplication::translate("FilmPlayer", "記録映像の%1行目を再生できません。").arg(m_next + 1);
+    m_textStream.flush();
+    const qsizetype error = m_text.lastIndexOf(QLatin1String("\terror\t"));
+    m_refusal = QStringLiteral("%1 (%2)").arg(line, error < 0 ? QString() : m_text.mid(error + 7).trimmed());
     return false;
 }
 

@@ -38,6 +38,8 @@ public:
     qint64 now() const;
     bool atEnd() const;
     QString error() const { return m_error; }
+    // The driver's own words for the line that could not run, for a developer; empty when none.
+    QString refusal() const { return m_refusal; }
 
     // From now on the transcript lines of the film's game go to OUT; null keeps them back.
     void setOutput(QTextStream *out) { m_out = out; }
@@ -60,4 +62,5 @@ private:
     // What is left of the wait line the film stands in.
     qint64 m_waitLeft = -1;
     QString m_error;
+    QString m_refusal;
 };

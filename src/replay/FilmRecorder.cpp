@@ -47,6 +47,9 @@ void FilmRecorder::start(bool afterInstructions)
     m_film.startMs = m_game.scheduler().now();
     m_film.randomPosition = m_game.random().position();
     m_film.afterInstructions = afterInstructions;
+    const Spar::LeftOver leftOver = spar.leftOver();
+    m_film.wakeUpCaption = leftOver.wakeUpCaption;
+    m_film.punchesShown = leftOver.punchesShown;
     m_film.save = *save;
     m_film.match = {state.varEnHP.toInt(),      state.varEnPower.toInt(), state.varEnQuick.toInt(),
                     state.varEnGuts.toInt(),    state.varEnDamage.toInt(), state.varMyDamage,

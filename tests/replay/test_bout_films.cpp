@@ -3,6 +3,8 @@
 // reach each knockdown; and a film the game cannot trust is refused without touching the career.
 #include "ReplayRun.h"
 
+#include "SoakBot.h"
+
 #include "app/Game.h"
 #include "app/ScriptedGame.h"
 #include "data/GameStateJson.h"
@@ -224,6 +226,7 @@ private slots:
     void refusedFilmsLeaveTheCareerAlone();
     void filmOfAnotherVersionPlaysWithAWarning();
     void savesKeepFilmsAndOldSavesLoadWithout();
+    void everyBoutOfSoakCareersReplays();
 };
 
 void BoutFilms::filmsReplayBoutsOfEveryEnding()
@@ -427,6 +430,23 @@ void BoutFilms::savesKeepFilmsAndOldSavesLoadWithout()
     bout.run(QStringLiteral("click MainCommand.cmdSave"));
     QVERIFY(QFileInfo::exists(films + QStringLiteral(".broken")));
     QCOMPARE(readFilmFile(films, 1, &how).value(1), film);
+}
+
+void BoutFilms::everyBoutOfSoakCareersReplays()
+{
+    // Careers of many bouts, with loads, saves and sparring between them: a bout begins with
+    // whatever the match before left on the fight screen (立て！ still showing, say), and its
+    // film must begin with it too.
+    QString log;
+    QTextStream stream(&log);
+    SoakBot::Options options;
+    options.seed = 7;
+    options.steps = 7000;
+    SoakBot bot(options, stream);
+    const bool clean = bot.run();
+    stream.flush();
+    QVERIFY2(clean, qPrintable(log.right(3000)));
+    QVERIFY2(bot.figures().filmsWatched >= 20, qPrintable(log.right(500)));
 }
 
 QTEST_MAIN(BoutFilms)

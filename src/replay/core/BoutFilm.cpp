@@ -57,6 +57,8 @@ QByteArray packFilm(const BoutFilm &film)
         // 64 bits do not fit a JSON number whole.
         {"random", QString::number(film.randomPosition, 16)},
         {"afterInstructions", film.afterInstructions},
+        {"wakeUp", film.wakeUpCaption},
+        {"punches", film.punchesShown},
         {"save", QString::fromLatin1(film.save.toBase64())},
         {"match", match},
         {"script", film.script.join(QLatin1Char('\n'))},
@@ -97,7 +99,10 @@ FilmRefusal unpackFilm(QByteArrayView packed, BoutFilm &film)
     if (!isShortText(json.value("version")) || !isWholeNumber(json.value("bout"), 1, 1000) ||
         !isShortText(json.value("boxer")) || !isShortText(json.value("opponent")) || !isWholeNumber(start, 0, MaxTime) ||
         !isWholeNumber(end, start.toDouble(), start.toDouble() + BoutFilm::MaxDurationMs) || !randomOk ||
-        !json.value("afterInstructions").isBool() || !json.value("save").isString() ||
+        !json.value("afterInstructions").isBool() || !json.value("punches").isBool() ||
+        !QStringList{QString(), QStringLiteral("立て！"), QStringLiteral("休め！")}.contains(
+            json.value("wakeUp").toString(QStringLiteral("?"))) ||
+        !json.value("save").isString() ||
         !json.value("script").isString() || match.size() != BoutFilm::MatchValueCount ||
         !isWholeNumber(json.value("result"), 0, 99))
         return FilmRefusal::Damaged;
@@ -126,6 +131,8 @@ FilmRefusal unpackFilm(QByteArrayView packed, BoutFilm &film)
     read.endMs = static_cast<qint64>(end.toDouble());
     read.randomPosition = random;
     read.afterInstructions = json.value("afterInstructions").toBool();
+    read.wakeUpCaption = json.value("wakeUp").toString();
+    read.punchesShown = json.value("punches").toBool();
     read.save = *save;
     for (int i = 0; i < BoutFilm::MatchValueCount; ++i)
         read.match[static_cast<size_t>(i)] = match.at(i).toInt();

@@ -36,6 +36,10 @@ struct BoutFilm
     quint64 randomPosition = 0;
     // The bell rang at the OK of the chairman's instructions, which restarted the clocks.
     bool afterInstructions = false;
+    // What the match before left on the fight screen: 立て！ or 休め！ showing (empty when hidden)
+    // and whether the punch buttons showed.
+    QString wakeUpCaption;
+    bool punchesShown = true;
     QByteArray save;
     std::array<int, MatchValueCount> match{};
     QStringList script;
