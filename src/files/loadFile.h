@@ -21,6 +21,8 @@ protected:
 private:
     // Reads the history beside the save at that path, noting a file it could not use.
     void loadHistory(const QString &savePath);
+    // Reads the fight statistics beside the save at that path, noting a file it could not use.
+    void loadFightStats(const QString &savePath);
     void returnToHub();
 
     QListWidget *m_files = nullptr;

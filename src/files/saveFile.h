@@ -24,5 +24,7 @@ protected:
 private:
     // Writes the career's history beside the save just written; a failure is told, not fatal.
     void saveHistory();
+    // Writes the career's fight statistics beside the save just written; a failure is told, not fatal.
+    void saveFightStats();
     QLineEdit *m_name = nullptr;
 };

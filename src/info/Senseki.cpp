@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "ending/Ending.h"
+#include "fightstats/FightStats.h"
 #include "hub/MainCommand.h"
 #include "info/core/FightRecord.h"
 #include "platform/CloseKeys.h"
@@ -48,7 +49,9 @@ Senseki::Senseki(Game &game) : m_game(game)
     sizeGrid();
     connect(&ScreenScale::instance(), &ScreenScale::changed, this, &Senseki::sizeGrid);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // A row the player clicks is the bout the statistics button shows.
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFocusPolicy(Qt::NoFocus);
     // The three columns fill the grid; with a long record the vertical scroll bar takes a
     // few pixels of the last column's empty right end, not worth a scroll bar of its own.
@@ -61,6 +64,36 @@ Senseki::Senseki(Game &game) : m_game(game)
     placeTwips(ok, 2040, 4200, 1095, 495);
     connect(ok, &QPushButton::clicked, this, &Senseki::Command1_Click);
     new CloseKeys(*this, *ok);
+
+    m_fightStats = new QPushButton(this);
+    m_fightStats->setObjectName(QStringLiteral("cmdFightStats"));
+    m_fightStats->setFont(gothicFont(9));
+    placeTwips(m_fightStats, 120, 4200, 1680, 495);
+    connect(m_fightStats, &QPushButton::clicked, this, &Senseki::cmdFightStats_Click);
+    retranslate();
+}
+
+void Senseki::retranslate()
+{
+    m_fightStats->setText(tr("試合データ"));
+}
+
+void Senseki::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+int Senseki::chosenBout() const
+{
+    const QList<QTableWidgetItem *> chosen = m_grid->selectedItems();
+    if (!chosen.isEmpty()) return chosen.first()->row() + 1;
+    return boutsFought(m_game.state());
+}
+
+void Senseki::cmdFightStats_Click()
+{
+    m_game.fightStats().showBout(chosenBout(), *this);
 }
 
 void Senseki::sizeGrid()
@@ -74,6 +107,7 @@ void Senseki::subOriginal()
 {
     const QList<QStringList> rows = FightRecord::rows(m_game.state());
     m_grid->clearContents();
+    m_grid->clearSelection();
     m_grid->setRowCount(static_cast<int>(rows.size()));
     sizeGrid();
     m_grid->setHorizontalHeaderLabels(FightRecord::header());
@@ -103,8 +137,7 @@ void Senseki::showOver(QWidget &opener)
 
 QWidget &Senseki::opener()
 {
-    if (m_game.state().varEndFlag == 1)
-        return m_game.ending();
+    if (m_game.state().varEndFlag == 1) return m_game.ending();
     return m_game.hub();
 }
 

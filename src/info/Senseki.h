@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Game;
+class QPushButton;
 class QTableWidget;
 
 // "戦績": every bout of the career in a grid of number, opponent and result. Opened from
@@ -21,13 +22,20 @@ public:
 protected:
     // The close box does what OK does, so the opener is never left disabled.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Command1_Click();
+    // Opens the statistics of the chosen bout.
+    void cmdFightStats_Click();
+    // The bout of the row the player chose, or the newest bout of the career when none is chosen.
+    int chosenBout() const;
+    void retranslate();
     QWidget &opener();
     // Rows and columns at their sizes in twips, at the scale in force.
     void sizeGrid();
 
     Game &m_game;
     QTableWidget *m_grid = nullptr;
+    QPushButton *m_fightStats = nullptr;
 };

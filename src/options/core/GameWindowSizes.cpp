@@ -5,7 +5,7 @@ QList<WindowExtent> gameWindowSizes()
     return {
         {{6000, 3900}},  // title
         {{5730, 2520}},  // About box
-        {{5640, 3480}},  // settings
+        {{5640, 3960}},  // settings
         {{5445, 3195}},  // hub
         {{4500, 3405}},  // instructions
         {{3645, 4695}},  // punching ball
@@ -18,5 +18,6 @@ QList<WindowExtent> gameWindowSizes()
         {{5415, 4920}},  // status and next opponent
         {{5115, 4860}},  // fight record
         {{10800, 6960}}, // growth
+        {{10890, 6075}}, // fight statistics
     };
 }
