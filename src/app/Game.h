@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/GameState.h"
+#include "fightstats/core/FightLog.h"
+#include "fightstats/core/FightStatsFile.h"
 #include "history/core/CareerHistory.h"
 #include "options/core/GameOptions.h"
 #include "options/core/ScaleFit.h"
@@ -23,6 +25,7 @@
 class ActivityScreen;
 class Ending;
 class FilmRecorder;
+class FightStats;
 class Growth;
 class MainCommand;
 class MyStatus;
@@ -73,6 +76,14 @@ public:
     QString &unreadFilmFile() { return m_unreadFilmFile; }
     // Films each bout as it is fought.
     FilmRecorder &filmRecorder() { return *m_filmRecorder; }
+    // Every bout and sparring session counted in this career; a new career starts it afresh
+    // and a load replaces it.
+    FightLog &fightLog() { return m_fightLog; }
+    // How the last load found the statistics file beside the save (Loaded for a new career).
+    FightStatsLoad &fightStatsLoad() { return m_fightStatsLoad; }
+    // The statistics file beside the save last loaded when the load could not use it: the next
+    // save there keeps it under another name. Empty when there is none.
+    QString &unreadFightStatsFile() { return m_unreadFightStatsFile; }
     Scheduler &scheduler() { return m_scheduler; }
     Random &random() { return *m_ports.random; }
     Prompter &prompter() { return *m_ports.prompter; }
@@ -116,6 +127,8 @@ public:
     Senseki &senseki();
     // The growth chart, created on first use.
     Growth &growth();
+    // The fight statistics card, created on first use.
+    FightStats &fightStats();
     // The ending screen, created on first use; it stays hidden and silent until openEnding().
     Ending &ending();
     // After the win over the last champion: shows the ending screen over OPENER (the bout)
@@ -189,6 +202,9 @@ private:
     GameState m_state;
     CareerHistory m_history;
     QString m_unreadHistoryFile;
+    FightLog m_fightLog;
+    FightStatsLoad m_fightStatsLoad = FightStatsLoad::Loaded;
+    QString m_unreadFightStatsFile;
     GameOptions m_options;
     CareerFilms m_films;
     QString m_unreadFilmFile;
@@ -203,6 +219,7 @@ private:
     std::unique_ptr<NextEnemyData> m_nextEnemyData;
     std::unique_ptr<Senseki> m_senseki;
     std::unique_ptr<Growth> m_growth;
+    std::unique_ptr<FightStats> m_fightStats;
     std::unique_ptr<Ending> m_ending;
     std::unique_ptr<Spar> m_spar;
     std::unique_ptr<saveFile> m_saveDialog;

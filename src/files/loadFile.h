@@ -23,6 +23,8 @@ private:
     void loadHistory(const QString &savePath);
     // The career's films from beside the save; none when the file is missing or broken.
     void loadFilms(const QString &savePath);
+    // Reads the fight statistics beside the save at that path, noting a file it could not use.
+    void loadFightStats(const QString &savePath);
     void returnToHub();
 
     QListWidget *m_files = nullptr;

@@ -1,6 +1,7 @@
 #include "files/saveFile.h"
 
 #include "app/Game.h"
+#include "fightstats/core/FightStatsFile.h"
 #include "files/core/SaveFile.h"
 #include "files/core/SaveName.h"
 #include "history/core/HistoryFile.h"
@@ -20,8 +21,8 @@ saveFile::saveFile(Game &game)
                                      "ボタンを押して下さい。"),
                       QStringLiteral("保存")},
                      {QSize(3360, 5160), QRect(240, 585, 2880, 810), QRect(120, 1500, 3120, 2910),
-                      QRect(240, 1620, 2880, LineHeight), QRect(240, 2040, 2880, 1800), QRect(480, 4560, 1200, 435),
-                      QRect(1800, 4560, 1320, 435)})
+                      QRect(240, 1620, 2880, LineHeight), QRect(240, 2040, 2880, 1800),
+                      QRect(480, 4560, 1200, 435), QRect(1800, 4560, 1320, 435)})
 {
     m_name = new QLineEdit(QStringLiteral("セーブファイル名(*.sav)"), this);
     m_name->setObjectName(QStringLiteral("Text1"));
@@ -37,6 +38,7 @@ bool saveFile::subSaveFile()
     case SaveFileWrite::Written:
         saveHistory();
         saveFilms();
+        saveFightStats();
         return true;
     case SaveFileWrite::UnwritableText:
         m_game.message(QStringLiteral("セーブできませんでした。\r\n"
@@ -112,11 +114,56 @@ void saveFile::saveFilms()
                            .arg(QDir::toNativeSeparators(path)));
 }
 
+void saveFile::saveFightStats()
+{
+    const GameState &state = m_game.state();
+    const QString path = fightStatsPathFor(state.varFileName);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    // A statistics file the load could not use may hold bouts found nowhere else: it is kept
+    // under another name, never written over.
+    QString keptAs;
+    QString &unread = m_game.unreadFightStatsFile();
+    if (!unread.isEmpty() && QFileInfo(unread) == QFileInfo(path)) {
+        if (QFileInfo(path).isFile()) {
+            keptAs = setHistoryFileAside(path);
+            if (keptAs.isEmpty()) {
+                m_game.message(
+                    tr("セーブはできましたが、読み込めない試合データ「%1」の名前を変えられないため、"
+                       "新しい試合データは書き込みませんでした。")
+                        .arg(shownPath));
+                return;
+            }
+        }
+        unread.clear();
+    }
+    switch (writeFightStatsFile(path, m_game.fightLog(),
+                                state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText())) {
+    case FightStatsWrite::Written:
+        break;
+    case FightStatsWrite::CannotWrite:
+        m_game.message(tr("セーブはできましたが、試合データ「%"
+                          "1」を書き込めませんでした。\r\n保存場所の空きを確かめて下さい。")
+                           .arg(shownPath));
+        break;
+    case FightStatsWrite::CannotHold:
+        m_game.message(tr("セーブはできましたが、試合データ「%1」は記録できる大きさや値を超えたため、"
+                          "書き込めませんでした。")
+                           .arg(shownPath));
+        break;
+    }
+    if (!keptAs.isEmpty())
+        m_game.message(
+            tr("「%1」はこのセーブデータの試合データとして読み込めなかったため、消さずに「%2」として"
+               "残しました。")
+                .arg(shownPath, QDir::toNativeSeparators(keptAs)));
+}
+
 void saveFile::openClicked()
 {
     const QString name = m_name->text();
     if (!isAcceptableSaveName(name)) {
-        m_game.message(QStringLiteral("このファイル名ではセーブできません。\r\n別のファイル名を入力して下さい。"));
+        m_game.message(
+            QStringLiteral("このファイル名ではセーブできません。\r\n別のファイル名を入力して下さい。"));
         return;
     }
     GameState &state = m_game.state();

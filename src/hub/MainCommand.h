@@ -37,9 +37,12 @@ private:
     void buildMenus();
     // Shows the boxer's ranking title, set smaller when it is too long for its place.
     void showRanking(const QString &title);
-    QPushButton *addTabButton(QWidget *page, const QString &name, const QString &caption, int left, int width);
+    QPushButton *addTabButton(QWidget *page, const QString &name, const QString &caption, int left,
+                              int width);
 
     void rest();
+    // Opens the statistics of the career's newest bout.
+    void cmdLastFight_Click();
     void startActivity(Activity activity);
     void startBout();
     void openSaveDialog();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "ending/Ending.h"
+#include "fightstats/FightStats.h"
 #include "hub/MainCommand.h"
 #include "info/core/FightRecord.h"
 #include "platform/CloseKeys.h"
@@ -18,7 +19,8 @@
 
 namespace {
 constexpr int ClientWidth = 5115;
-constexpr int ClientHeight = 4860;
+// The watch buttons take a row of their own below OK.
+constexpr int ClientHeight = 5460;
 constexpr int ColumnWidths[3] = {1200, 2000, 1500};
 } // namespace
 
@@ -48,7 +50,7 @@ Senseki::Senseki(Game &game) : m_game(game)
     sizeGrid();
     connect(&ScreenScale::instance(), &ScreenScale::changed, this, &Senseki::sizeGrid);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A row picked is the bout the watch buttons play.
+    // A row picked is the bout the statistics and watch buttons take.
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFocusPolicy(Qt::NoFocus);
@@ -67,13 +69,18 @@ Senseki::Senseki(Game &game) : m_game(game)
     m_watch = new QPushButton(this);
     m_watch->setObjectName(QStringLiteral("cmdWatch"));
     m_watch->setFont(gothicFont(9));
-    placeTwips(m_watch, 120, 4200, 1575, 495);
+    placeTwips(m_watch, 120, 4800, 2355, 495);
     connect(m_watch, &QPushButton::clicked, this, [this] { m_game.watchBout(*this, chosenBout(), false); });
     m_highlights = new QPushButton(this);
     m_highlights->setObjectName(QStringLiteral("cmdHighlights"));
     m_highlights->setFont(gothicFont(9));
-    placeTwips(m_highlights, 3420, 4200, 1575, 495);
+    placeTwips(m_highlights, 2640, 4800, 2355, 495);
     connect(m_highlights, &QPushButton::clicked, this, [this] { m_game.watchBout(*this, chosenBout(), true); });
+    m_fightStats = new QPushButton(this);
+    m_fightStats->setObjectName(QStringLiteral("cmdFightStats"));
+    m_fightStats->setFont(gothicFont(9));
+    placeTwips(m_fightStats, 120, 4200, 1680, 495);
+    connect(m_fightStats, &QPushButton::clicked, this, &Senseki::cmdFightStats_Click);
     retranslate();
 }
 
@@ -81,6 +88,7 @@ void Senseki::retranslate()
 {
     m_watch->setText(tr("もう一度見る"));
     m_highlights->setText(tr("ダウンシーン"));
+    m_fightStats->setText(tr("試合データ"));
 }
 
 void Senseki::changeEvent(QEvent *event)
@@ -92,8 +100,14 @@ void Senseki::changeEvent(QEvent *event)
 
 int Senseki::chosenBout() const
 {
-    const QList<QTableWidgetItem *> picked = m_grid->selectedItems();
-    return picked.isEmpty() ? m_grid->rowCount() : picked.first()->row() + 1;
+    const QList<QTableWidgetItem *> chosen = m_grid->selectedItems();
+    if (!chosen.isEmpty()) return chosen.first()->row() + 1;
+    return boutsFought(m_game.state());
+}
+
+void Senseki::cmdFightStats_Click()
+{
+    m_game.fightStats().showBout(chosenBout(), *this);
 }
 
 void Senseki::sizeGrid()
@@ -107,6 +121,7 @@ void Senseki::subOriginal()
 {
     const QList<QStringList> rows = FightRecord::rows(m_game.state());
     m_grid->clearContents();
+    m_grid->clearSelection();
     m_grid->setRowCount(static_cast<int>(rows.size()));
     m_watch->setEnabled(!rows.isEmpty());
     m_highlights->setEnabled(!rows.isEmpty());
@@ -138,8 +153,7 @@ void Senseki::showOver(QWidget &opener)
 
 QWidget &Senseki::opener()
 {
-    if (m_game.state().varEndFlag == 1)
-        return m_game.ending();
+    if (m_game.state().varEndFlag == 1) return m_game.ending();
     return m_game.hub();
 }
 

@@ -19,9 +19,6 @@ public:
     // Disables the opener (it stays visible), fills the grid and shows the screen.
     void showOver(QWidget &opener);
 
-    // The bout the player picked in the grid (its row, 1 for the first), else the newest; 0 when none.
-    int chosenBout() const;
-
 protected:
     // The close box does what OK does, so the opener is never left disabled.
     void closeEvent(QCloseEvent *event) override;
@@ -29,6 +26,10 @@ protected:
 
 private:
     void Command1_Click();
+    // Opens the statistics of the chosen bout.
+    void cmdFightStats_Click();
+    // The bout of the row the player chose, or the newest bout of the career when none is chosen.
+    int chosenBout() const;
     void retranslate();
     QWidget &opener();
     // Rows and columns at their sizes in twips, at the scale in force.
@@ -38,4 +39,5 @@ private:
     QTableWidget *m_grid = nullptr;
     QPushButton *m_watch = nullptr;
     QPushButton *m_highlights = nullptr;
+    QPushButton *m_fightStats = nullptr;
 };

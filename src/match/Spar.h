@@ -8,9 +8,13 @@
 #include <QJsonObject>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class Game;
 class KeyBindings;
+struct SessionStats;
+enum class PunchKind;
+enum class SessionEnding;
 class LineWidget;
 class QLabel;
 class QPushButton;
@@ -121,7 +125,7 @@ private:
     void setWindowWidthTwips(int outerWidth);
 
     // SparPunches.cpp
-    void punch(int index, int guardHeight);
+    void punch(int index, int guardHeight, PunchKind kind);
     // Paints the guard circle from the mouse and Space, with the cue the options ask for.
     void showGuard();
 
@@ -160,6 +164,19 @@ private:
     void endBout();
     void endSparring();
     void returnToHub();
+
+    // SparStats.cpp: the statistics counted where the rules decide.
+    // The session being counted, or null outside a match.
+    SessionStats *counting();
+    // The seconds the round clock shows.
+    int secondsLeft() const;
+    void countKnockdown(bool playerDown);
+    void countBell();
+    // Ends the count of the match with the strengths both boxers have now.
+    void finishCounting(int winLose, SessionEnding how);
+    // Shows the match's statistics when the player asked to see them after each match, and
+    // goes on with THEN once they are closed; else goes on at once.
+    void showStatsThen(const std::function<void()> &then);
 
     // Shared by several concerns.
     void setPunchButtonsVisible(bool visible);

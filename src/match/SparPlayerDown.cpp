@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "hub/MainCommand.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
@@ -59,8 +60,10 @@ void Spar::DownCountTimer_Timer()
     if (state.varSparMode == SparModeBout) {
         if (whoDown == 1) {
             varWinLose = WinLoseWin;
+            finishCounting(WinLoseWin, SessionEnding::KnockOut);
         } else if (whoDown == 2) {
             varWinLose = WinLoseLoss;
+            finishCounting(WinLoseLoss, SessionEnding::KnockOut);
             setPunchButtonsVisible(true);
             m_wakeUp->hide();
         } else {
@@ -70,8 +73,10 @@ void Spar::DownCountTimer_Timer()
     } else if (state.varSparMode == SparModeSparring) {
         if (whoDown == 1) {
             state.varKekka = 2;
+            finishCounting(WinLoseWin, SessionEnding::KnockOut);
             subEnd();
         } else if (whoDown == 2) {
+            finishCounting(WinLoseLoss, SessionEnding::Collapse);
             collapse();
         } else {
             m_game.message(QStringLiteral("Error"));
@@ -88,7 +93,8 @@ void Spar::collapse()
     m_watchCount.setEnabled(false);
     m_game.message(QStringLiteral("練習中に力つきて救急車で運ばれた・・・。"));
     m_game.message(QStringLiteral("二日後・・・"));
-    state.Chara(player, CharaTable::Strength) = scaled(0.7, state.Chara(player, CharaTable::MaxStrength).toInt());
+    state.Chara(player, CharaTable::Strength) =
+        scaled(0.7, state.Chara(player, CharaTable::MaxStrength).toInt());
     m_game.history().recordDay(state, DayKind::Sparring);
     state.varNowDate = state.varNowDate.toInt() + 1;
     m_game.history().recordDay(state, DayKind::Hospital);
@@ -99,9 +105,11 @@ void Spar::collapse()
     m_watchCount.setEnabled(false);
     m_lblCount->hide();
     hide();
-    MainCommand &hub = m_game.hub();
-    showCentredOver(hub, this);
-    hub.subOriginal();
+    showStatsThen([this] {
+        MainCommand &hub = m_game.hub();
+        showCentredOver(hub, this);
+        hub.subOriginal();
+    });
 }
 
 void Spar::WakeUp_Click()
@@ -111,12 +119,12 @@ void Spar::WakeUp_Click()
     ++state.varWakeUpCount;
     if (m_game.random().below(2) == 1) {
         Cell &strength = state.Chara(player, CharaTable::Strength);
-        strength = recoveredStrength(strength.toInt(), knockdownRecovery(state.Chara(player, CharaTable::Guts).toInt()),
+        strength = recoveredStrength(strength.toInt(),
+                                     knockdownRecovery(state.Chara(player, CharaTable::Guts).toInt()),
                                      state.Chara(player, CharaTable::MaxStrength).toInt());
     }
     showPlayerStrength();
-    if (m_wakeUp->text() == QStringLiteral("立て！") && state.varWakeUpCount > 20)
-        riseFromCount();
+    if (m_wakeUp->text() == QStringLiteral("立て！") && state.varWakeUpCount > 20) riseFromCount();
 }
 
 void Spar::riseFromCount()
@@ -144,12 +152,10 @@ bool Spar::riseHoldApplies() const
 void Spar::wakeUpPressed()
 {
     m_clickTakenByHold = riseHoldApplies();
-    if (!m_clickTakenByHold)
-        return;
+    if (!m_clickTakenByHold) return;
     WakeUp_Click();
     // The click may have raised the player; only a player still down keeps counting.
-    if (riseHoldApplies())
-        m_riseAssist.setEnabled(true);
+    if (riseHoldApplies()) m_riseAssist.setEnabled(true);
 }
 
 void Spar::wakeUpReleased()

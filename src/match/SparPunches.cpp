@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
@@ -19,15 +20,16 @@ constexpr int GuardOutlineWidth = 4;
 void Spar::LeftPunch_Click(int index)
 {
     // The opponent's right arm, drawn on the viewer's left, covers the player's left hand.
-    punch(index, m_game.state().varEnGuardR.toInt());
+    punch(index, m_game.state().varEnGuardR.toInt(),
+          index == 1 ? PunchKind::LeftStraight : PunchKind::LeftBody);
 }
 
 void Spar::RightPunch_Click(int index)
 {
-    punch(index, m_game.state().varEnGuardL);
+    punch(index, m_game.state().varEnGuardL, index == 1 ? PunchKind::RightStraight : PunchKind::RightBody);
 }
 
-void Spar::punch(int index, int guardHeight)
+void Spar::punch(int index, int guardHeight, PunchKind kind)
 {
     GameState &state = m_game.state();
     const int distance = punchDistance(index, guardHeight);
@@ -37,6 +39,8 @@ void Spar::punch(int index, int guardHeight)
         state.varEnDamage = hitDamage(power, *divisor, m_game.random().next());
         m_game.sound().play(punchSound(distance));
     }
+    if (SessionStats *stats = counting())
+        stats->countPunch(state.varNowRound, kind, punchOutcomeAt(distance), state.varEnDamage.toInt());
     subEnemyDown();
 }
 
@@ -55,8 +59,7 @@ void Spar::showGuard()
         m_guardCircle->setBorder(vbColor(GuardOutline), GuardOutlineWidth);
     else
         m_guardCircle->setBorder(Qt::black);
-    if (outline == (m_guardCaption->text() == QStringLiteral("ガード中")))
-        return;
+    if (outline == (m_guardCaption->text() == QStringLiteral("ガード中"))) return;
     m_guardCaption->setText(outline ? QStringLiteral("ガード中") : QStringLiteral("ガード"));
     const QRect place = outline ? WideGuardCaptionPlace : GuardCaptionPlace;
     placeTwips(m_guardCaption, place.left(), place.top(), place.width(), place.height());

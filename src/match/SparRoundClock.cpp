@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
 
@@ -36,14 +37,14 @@ void Spar::WatchCount_Timer()
     state.varClockSec = seconds;
     m_timerWatch->setText(clockText(state.varClockMin, seconds));
 
-    if (seconds != 0 || state.varClockMin != 0)
-        return;
+    if (seconds != 0 || state.varClockMin != 0) return;
     if (inInterval()) {
         endInterval();
         return;
     }
 
     m_game.sound().play(QStringLiteral("gong.wav"));
+    countBell();
     const bool bout = state.varSparMode == SparModeBout;
     // A bout whose number of rounds is out of range (a damaged save) ends at this bell too,
     // rather than running its clock below 0:00 for ever.
@@ -53,6 +54,7 @@ void Spar::WatchCount_Timer()
         m_downCountTimer.setEnabled(false);
         m_enemyDownUpTimer.setEnabled(false);
         decide();
+        finishCounting(varWinLose, SessionEnding::Decision);
         subEnd();
     } else if (bout && state.varNowRound < state.varKaisen.toInt()) {
         startInterval();
@@ -63,6 +65,7 @@ void Spar::WatchCount_Timer()
             setPunchButtonsVisible(true);
             m_wakeUp->hide();
         }
+        finishCounting(WinLoseNone, SessionEnding::TimeUp);
         subEnd();
     }
 }
@@ -90,7 +93,8 @@ void Spar::decide()
     m_game.message(QStringLiteral("会長「よく戦った！さあ、判定だ・・・」"));
     if (varEnDownAll > varMyDownAll) {
         varWinLose = WinLoseWin;
-        m_game.message(QStringLiteral("レフリー「") + state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
+        m_game.message(QStringLiteral("レフリー「") +
+                       state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
                        QStringLiteral("の勝ち！」"));
     } else if (varMyDownAll > varEnDownAll) {
         varWinLose = WinLoseLoss;

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int ClientWidth = 5640;
-constexpr int ClientHeight = 3480;
+constexpr int ClientHeight = 3960;
 constexpr int CaptionLeft = 240;
 constexpr int CaptionWidth = 1560;
 constexpr int ChoiceLeft = 1920;
@@ -44,7 +44,8 @@ QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, in
     return label;
 }
 
-template <typename Control> Control *addChoice(QWidget *parent, const QString &name, int top, int width = ChoiceWidth)
+template <typename Control>
+Control *addChoice(QWidget *parent, const QString &name, int top, int width = ChoiceWidth)
 {
     auto *control = new Control(parent);
     control->setObjectName(name);
@@ -58,7 +59,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(gothicFont(9, false));
-    placeTwips(button, left, 2820, width, 405);
+    placeTwips(button, left, 3300, width, 405);
     return button;
 }
 } // namespace
@@ -98,7 +99,12 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_guardCue = addChoice<QComboBox>(this, QStringLiteral("cboGuardCue"), 2160);
     m_guardCue->addItems({QStringLiteral("色"), QStringLiteral("色と太い輪郭")});
 
-    QPushButton *defaults = addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
+    addCaption(this, QStringLiteral("lblFightStats"), tr("試合データ"), 2640);
+    m_fightStats = addChoice<QCheckBox>(this, QStringLiteral("chkFightStats"), 2640);
+    m_fightStats->setText(tr("試合のあとに毎回表示する"));
+
+    QPushButton *defaults =
+        addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
     QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 4140, 1260);
     close->setDefault(true);
 
@@ -108,6 +114,7 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     connect(m_mute, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_riseAssist, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_guardCue, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
+    connect(m_fightStats, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(defaults, &QPushButton::clicked, this, &SettingsDialog::restoreDefaults);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A `setting` line of a script changes the options while the dialog may be open.
@@ -143,8 +150,7 @@ void SettingsDialog::hideEvent(QHideEvent *event)
 
 void SettingsDialog::holdClock(bool hold)
 {
-    if (hold == m_clockHeld)
-        return;
+    if (hold == m_clockHeld) return;
     m_clockHeld = hold;
     if (hold)
         m_game.scheduler().pause();
@@ -160,6 +166,7 @@ void SettingsDialog::showOptions()
     const QSignalBlocker blockMute(m_mute);
     const QSignalBlocker blockRise(m_riseAssist);
     const QSignalBlocker blockGuard(m_guardCue);
+    const QSignalBlocker blockStats(m_fightStats);
     // A scale at which some window would not fit the screen cannot be chosen, and says so.
     const QStringList names = scaleNames();
     auto *scales = qobject_cast<QStandardItemModel *>(m_scale->model());
@@ -167,14 +174,14 @@ void SettingsDialog::showOptions()
         const bool fits = m_game.scaleFits(Scales[i]);
         m_scale->setItemText(i, fits ? names[i] : QStringLiteral("%1 (画面に収まりません)").arg(names[i]));
         scales->item(i)->setEnabled(fits);
-        if (Scales[i] == options.scale)
-            m_scale->setCurrentIndex(i);
+        if (Scales[i] == options.scale) m_scale->setCurrentIndex(i);
     }
     m_volume->setValue(options.volume);
     m_volumeText->setText(QString::number(options.volume));
     m_mute->setChecked(options.mute);
     m_riseAssist->setChecked(options.riseAssist == GameOptions::RiseAssist::Hold);
     m_guardCue->setCurrentIndex(options.guardCue == GameOptions::GuardCue::Outline ? 1 : 0);
+    m_fightStats->setChecked(options.fightStats);
 }
 
 void SettingsDialog::choose()
@@ -183,8 +190,11 @@ void SettingsDialog::choose()
     options.scale = Scales[std::max(0, m_scale->currentIndex())];
     options.volume = m_volume->value();
     options.mute = m_mute->isChecked();
-    options.riseAssist = m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
-    options.guardCue = m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
+    options.riseAssist =
+        m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
+    options.guardCue =
+        m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
+    options.fightStats = m_fightStats->isChecked();
     m_volumeText->setText(QString::number(options.volume));
     m_game.setOptions(options);
 }

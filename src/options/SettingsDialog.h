@@ -39,5 +39,6 @@ private:
     QCheckBox *m_mute = nullptr;
     QCheckBox *m_riseAssist = nullptr;
     QComboBox *m_guardCue = nullptr;
+    QCheckBox *m_fightStats = nullptr;
     bool m_clockHeld = false;
 };

@@ -67,6 +67,9 @@ void FilmRecorder::start(bool afterInstructions)
         m_writer->writeSetup(QStringLiteral("setting riseAssist hold"));
     if (options.guardCue == GameOptions::GuardCue::Outline)
         m_writer->writeSetup(QStringLiteral("setting guardCue outline"));
+    // The card that may follow the result is part of the bout's ending.
+    if (options.fightStats)
+        m_writer->writeSetup(QStringLiteral("setting fightStats on"));
     // The guard the fight starts with was set before the bell, by the mouse or a held Space.
     m_lastGuard = spar.mouseGuard();
     if (m_lastGuard != Spar::MouseGuard::Unset)

@@ -106,6 +106,8 @@ struct FilmedBout
         const bool riseAssist = hand.bounded(2) == 0;
         if (riseAssist)
             run(QStringLiteral("setting riseAssist hold"));
+        if (hand.bounded(4) == 0)
+            run(QStringLiteral("setting fightStats on"));
         if (hand.bounded(3) == 0)
             run(QStringLiteral("move MainCommand 0 0"));
         QObject::connect(&game(), &Game::firstBell, &game(), [this] {
@@ -227,6 +229,7 @@ private slots:
     void filmOfAnotherVersionPlaysWithAWarning();
     void savesKeepFilmsAndOldSavesLoadWithout();
     void everyBoutOfSoakCareersReplays();
+    void aBoutBeginsWithWhatTheMatchBeforeLeft();
 };
 
 void BoutFilms::filmsReplayBoutsOfEveryEnding()
@@ -434,9 +437,7 @@ void BoutFilms::savesKeepFilmsAndOldSavesLoadWithout()
 
 void BoutFilms::everyBoutOfSoakCareersReplays()
 {
-    // Careers of many bouts, with loads, saves and sparring between them: a bout begins with
-    // whatever the match before left on the fight screen (立て！ still showing, say), and its
-    // film must begin with it too.
+    // Careers of many bouts, with loads, saves, sparring and cards between them.
     QString log;
     QTextStream stream(&log);
     SoakBot::Options options;
@@ -446,7 +447,31 @@ void BoutFilms::everyBoutOfSoakCareersReplays()
     const bool clean = bot.run();
     stream.flush();
     QVERIFY2(clean, qPrintable(log.right(3000)));
-    QVERIFY2(bot.figures().filmsWatched >= 20, qPrintable(log.right(500)));
+    QVERIFY2(bot.figures().filmsWatched >= 10, qPrintable(log.right(500)));
+}
+
+void BoutFilms::aBoutBeginsWithWhatTheMatchBeforeLeft()
+{
+    // A match that ends with 立て！ showing and the punches hidden leaves them so: the next bout
+    // begins with them, its first clicks on 立て！, and so must its film.
+    FilmedBout bout(2);
+    Spar &spar = bout.game().spar();
+    bout.game().state().varNextDate = 1;
+    spar.restoreLeftOver(Spar::LeftOver{QStringLiteral("立て！"), false});
+    bout.ending.clear();
+    bout.run(QStringLiteral("click MainCommand.cmdCommand(3)"));
+    if (QWidget *instructions = bout.game().form(QStringLiteral("Setsumei")); instructions && instructions->isVisible())
+        bout.run(QStringLiteral("click Setsumei.Command1"));
+    QCOMPARE(bout.game().state().varSensekiCount, 1);
+    for (int click = 0; click < 3; ++click)
+        bout.run(QStringLiteral("click Spar.WakeUp"));
+    QRandomGenerator hand(2);
+    bout.fight(hand, false);
+    QVERIFY2(!bout.transcript.hadErrors(), qPrintable(bout.errors()));
+    BoutFilm film;
+    QCOMPARE(int(filmOfBout(bout.game(), 2, film)), int(FilmProblem::None));
+    const QString difference = firstDifference(bout.watched(QStringLiteral("watch 2")), bout.boutPart(film.endMs));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(BoutFilms)

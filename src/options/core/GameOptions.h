@@ -17,6 +17,8 @@ struct GameOptions
     RiseAssist riseAssist = RiseAssist::Off;
     // Outline: the guard circle also shows a thick outline and "ガード中" while guarding.
     GuardCue guardCue = GuardCue::Colour;
+    // On: the fight statistics card opens by itself after each bout and sparring session.
+    bool fightStats = false;
 
     bool operator==(const GameOptions &) const = default;
 };

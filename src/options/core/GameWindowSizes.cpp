@@ -5,7 +5,7 @@ QList<WindowExtent> gameWindowSizes()
     return {
         {{6000, 3900}},  // title
         {{5730, 2520}},  // About box
-        {{5640, 3480}},  // settings
+        {{5640, 3960}},  // settings
         {{5445, 3195}},  // hub
         {{4500, 3405}},  // instructions
         {{3645, 4695}},  // punching ball
@@ -16,7 +16,8 @@ QList<WindowExtent> gameWindowSizes()
         {{4605, 5985}},  // sparring
         {{5880, 5835}},  // ending
         {{5415, 4920}},  // status and next opponent
-        {{5115, 4860}},  // fight record
+        {{5115, 5460}},  // fight record
         {{10800, 6960}}, // growth
+        {{10890, 6075}}, // fight statistics
     };
 }

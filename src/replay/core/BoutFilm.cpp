@@ -33,7 +33,7 @@ bool isFilmLine(const QString &line)
         "|click Spar\\.WakeUp|press Spar\\.WakeUp|release Spar\\.WakeUp(?: away)?"
         "|move Spar -?[0-9]{1,6} -?[0-9]{1,6}"
         "|key(?:down|up|repeat) Spar Space"
-        "|setting riseAssist (?:off|hold)|setting guardCue (?:colour|outline))$"));
+        "|setting riseAssist (?:off|hold)|setting guardCue (?:colour|outline)|setting fightStats (?:off|on))$"));
     return line.size() <= BoutFilm::MaxLineLength && pattern.match(line).hasMatch();
 }
 

@@ -65,5 +65,5 @@ QByteArray packFilm(const BoutFilm &film);
 FilmRefusal unpackFilm(QByteArrayView packed, BoutFilm &film);
 
 // Whether a line is one a film may hold: a wait, or an input of the fight screen
-// (its buttons, its background, Space) or one of the options that change how it plays.
+// (its buttons, its background, Space) or one of the options that change how it plays or ends.
 bool isFilmLine(const QString &line);
