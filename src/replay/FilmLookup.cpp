@@ -10,8 +10,7 @@ FilmProblem filmOfBout(Game &game, int bout, BoutFilm &film)
     if (bout < 1 || bout > std::min(state.varSensekiCount, GameState::SensekiCapacity))
         return FilmProblem::NoSuchBout;
     const auto packed = game.films().constFind(bout);
-    if (packed == game.films().cend())
-        return FilmProblem::NoFilm;
+    if (packed == game.films().cend()) return FilmProblem::NoFilm;
     BoutFilm read;
     switch (unpackFilm(*packed, read)) {
     case FilmRefusal::None:
@@ -24,7 +23,8 @@ FilmProblem filmOfBout(Game &game, int bout, BoutFilm &film)
         return FilmProblem::Layout;
     }
     const auto &row = state.varSenseki[static_cast<size_t>(bout)];
-    if (read.bout != bout || read.boxerName != state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() ||
+    if (read.bout != bout ||
+        read.boxerName != state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() ||
         read.opponentName != row[0].toText() || read.result != row[1].toInt())
         return FilmProblem::Foreign;
     film = read;
@@ -41,14 +41,17 @@ QString filmProblemText(FilmProblem problem)
     case FilmProblem::NoFilm:
         return QCoreApplication::translate("FilmLookup", "この試合の記録映像はありません。");
     case FilmProblem::TooLarge:
-        return QCoreApplication::translate("FilmLookup", "この試合の記録映像は大きすぎるため再生できません。");
-    case FilmProblem::Damaged:
-        return QCoreApplication::translate("FilmLookup", "この試合の記録映像は壊れているため再生できません。");
-    case FilmProblem::Foreign:
-        return QCoreApplication::translate("FilmLookup", "この記録映像は別の試合のものなので再生できません。");
-    case FilmProblem::Layout:
         return QCoreApplication::translate("FilmLookup",
-                                           "この記録映像は別のバージョンのゲームで作られたため再生できません。");
+                                           "この試合の記録映像は大きすぎるため再生できません。");
+    case FilmProblem::Damaged:
+        return QCoreApplication::translate("FilmLookup",
+                                           "この試合の記録映像は壊れているため再生できません。");
+    case FilmProblem::Foreign:
+        return QCoreApplication::translate("FilmLookup",
+                                           "この記録映像は別の試合のものなので再生できません。");
+    case FilmProblem::Layout:
+        return QCoreApplication::translate(
+            "FilmLookup", "この記録映像は別のバージョンのゲームで作られたため再生できません。");
     }
     return {};
 }

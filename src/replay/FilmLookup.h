@@ -13,8 +13,8 @@ enum class FilmProblem {
     NoFilm,     // fought before films were kept, or its film was not kept
     TooLarge,
     Damaged,
-    Foreign,    // another career's film, or another bout's
-    Layout,     // made by a version of the game that films differently
+    Foreign, // another career's film, or another bout's
+    Layout,  // made by a version of the game that films differently
 };
 
 // The film of the bout on that row of the career's fight record, checked against the record.

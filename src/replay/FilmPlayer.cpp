@@ -21,8 +21,7 @@ public:
     KeepActiveWindow() : m_window(QApplication::activeWindow()) {}
     ~KeepActiveWindow()
     {
-        if (m_window && QApplication::activeWindow() != m_window)
-            QApplication::setActiveWindow(m_window);
+        if (m_window && QApplication::activeWindow() != m_window) QApplication::setActiveWindow(m_window);
     }
     KeepActiveWindow(const KeepActiveWindow &) = delete;
     KeepActiveWindow &operator=(const KeepActiveWindow &) = delete;
@@ -33,8 +32,7 @@ private:
 
 bool isWait(const QString &line, qint64 *ms)
 {
-    if (!line.startsWith(QLatin1String("wait ")))
-        return false;
+    if (!line.startsWith(QLatin1String("wait "))) return false;
     *ms = line.mid(5).toLongLong();
     return true;
 }
@@ -44,8 +42,7 @@ FilmPlayer::FilmPlayer(const BoutFilm &film, GameOptions::Scale scale, std::uniq
     : m_film(film), m_textStream(&m_text), m_transcript(m_textStream)
 {
     Game::Ports ports = scriptedPorts(&m_transcript, &m_prompter);
-    if (sound)
-        ports.sound = std::move(sound);
+    if (sound) ports.sound = std::move(sound);
     // The film's game starts at the scale in force, so making it resizes no window of the player's.
     GameOptions options;
     options.scale = scale;
@@ -73,7 +70,8 @@ bool FilmPlayer::start()
     GameState &state = m_game->state();
     m_game->scheduler().advance(m_film.startMs);
     if (readSave(m_film.save, state) != SaveRejection::None || state.varSparMode != SparModeBout ||
-        state.varNextEnemy < CharaTable::FirstOpponentRow || state.varNextEnemy > CharaTable::LastOpponentRow) {
+        state.varNextEnemy < CharaTable::FirstOpponentRow ||
+        state.varNextEnemy > CharaTable::LastOpponentRow) {
         m_error = QCoreApplication::translate("FilmPlayer", "記録映像の内容が壊れています。");
         return false;
     }
@@ -121,23 +119,18 @@ bool FilmPlayer::playTo(qint64 target)
         const QString &line = m_film.script.at(m_next);
         qint64 ms = 0;
         if (isWait(line, &ms)) {
-            if (m_waitLeft < 0)
-                m_waitLeft = ms;
+            if (m_waitLeft < 0) m_waitLeft = ms;
             const qint64 step = std::min(m_waitLeft, std::max<qint64>(0, target - now()));
-            if (step > 0 && !runLine(QStringLiteral("wait %1").arg(step)))
-                break;
+            if (step > 0 && !runLine(QStringLiteral("wait %1").arg(step))) break;
             m_waitLeft -= step;
-            if (m_waitLeft > 0)
-                break;
+            if (m_waitLeft > 0) break;
             m_waitLeft = -1;
             ++m_next;
             continue;
         }
         // A catch-up happens at once at the end of its time, as it did in the bout.
-        if (line.startsWith(QLatin1String("catchup ")) && now() + line.mid(8).toLongLong() > target)
-            break;
-        if (!runLine(line))
-            break;
+        if (line.startsWith(QLatin1String("catchup ")) && now() + line.mid(8).toLongLong() > target) break;
+        if (!runLine(line)) break;
         ++m_next;
     }
     passTranscriptOn();
@@ -147,8 +140,7 @@ bool FilmPlayer::playTo(qint64 target)
 bool FilmPlayer::runLine(const QString &line)
 {
     m_driver->runCommand(static_cast<int>(m_next) + 1, line);
-    if (!m_transcript.hadErrors())
-        return true;
+    if (!m_transcript.hadErrors()) return true;
     m_error = QCoreApplication::translate("FilmPlayer", "記録映像の%1行目を再生できません。").arg(m_next + 1);
     m_textStream.flush();
     const qsizetype error = m_text.lastIndexOf(QLatin1String("\terror\t"));
@@ -160,7 +152,6 @@ void FilmPlayer::passTranscriptOn()
 {
     m_textStream.flush();
     // A line the film's driver refused is the film's fault, told as the error, not part of its story.
-    if (m_out && m_error.isEmpty())
-        *m_out << m_text;
+    if (m_out && m_error.isEmpty()) *m_out << m_text;
     m_text.clear();
 }

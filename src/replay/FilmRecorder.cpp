@@ -34,8 +34,7 @@ void FilmRecorder::start(bool afterInstructions)
     GameState career = state;
     const std::optional<QByteArray> save = writeSave(career);
     // A bout past the record's last row, or a career the save cannot hold, has no row to watch it from.
-    if (!row || !save)
-        return;
+    if (!row || !save) return;
     Spar &spar = m_game.spar();
     attach(spar);
 
@@ -51,9 +50,9 @@ void FilmRecorder::start(bool afterInstructions)
     m_film.wakeUpCaption = leftOver.wakeUpCaption;
     m_film.punchesShown = leftOver.punchesShown;
     m_film.save = *save;
-    m_film.match = {state.varEnHP.toInt(),      state.varEnPower.toInt(), state.varEnQuick.toInt(),
-                    state.varEnGuts.toInt(),    state.varEnDamage.toInt(), state.varMyDamage,
-                    state.varClockSec.toInt(),  state.varClockMin,        state.varDownCount.toInt(),
+    m_film.match = {state.varEnHP.toInt(),     state.varEnPower.toInt(),  state.varEnQuick.toInt(),
+                    state.varEnGuts.toInt(),   state.varEnDamage.toInt(), state.varMyDamage,
+                    state.varClockSec.toInt(), state.varClockMin,         state.varDownCount.toInt(),
                     state.varWakeUpCount};
 
     m_script.close();
@@ -68,49 +67,43 @@ void FilmRecorder::start(bool afterInstructions)
     if (options.guardCue == GameOptions::GuardCue::Outline)
         m_writer->writeSetup(QStringLiteral("setting guardCue outline"));
     // The card that may follow the result is part of the bout's ending.
-    if (options.fightStats)
-        m_writer->writeSetup(QStringLiteral("setting fightStats on"));
+    if (options.fightStats) m_writer->writeSetup(QStringLiteral("setting fightStats on"));
     // The guard the fight starts with was set before the bell, by the mouse or a held Space.
     m_lastGuard = spar.mouseGuard();
     if (m_lastGuard != Spar::MouseGuard::Unset)
         m_writer->writeSetup(m_lastGuard == Spar::MouseGuard::On ? MoveOnGuard : MoveOffGuard);
-    if (spar.spaceGuards())
-        m_writer->writeSetup(QStringLiteral("keydown Spar Space"));
+    if (spar.spaceGuards()) m_writer->writeSetup(QStringLiteral("keydown Spar Space"));
     m_releaseAt.reset();
 }
 
 void FilmRecorder::attach(Spar &spar)
 {
-    if (m_attached == &spar)
-        return;
+    if (m_attached == &spar) return;
     m_attached = &spar;
     // Every click of a punch counts, the mouse's and a key's alike: a key stands for the click.
     for (const QString &name : PunchButtons) {
         if (auto *button = spar.findChild<QAbstractButton *>(name))
-            connect(button, &QAbstractButton::clicked, this, [this, name] { note(QStringLiteral("click Spar.") + name); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, name] { note(QStringLiteral("click Spar.") + name); });
     }
     // 立て！ acts while it is held: its press and release are the inputs. Space on it is Space's.
     if (auto *wakeUp = spar.findChild<QAbstractButton *>(WakeUp)) {
         connect(wakeUp, &QAbstractButton::pressed, this, [this] {
-            if (!KeyBindings::isHandling())
-                note(QStringLiteral("press Spar.WakeUp"));
+            if (!KeyBindings::isHandling()) note(QStringLiteral("press Spar.WakeUp"));
         });
         connect(wakeUp, &QAbstractButton::released, this, [this] {
-            if (!m_writer || KeyBindings::isHandling() || m_game.scheduler().isFiring())
-                return;
+            if (!m_writer || KeyBindings::isHandling() || m_game.scheduler().isFiring()) return;
             settleRelease();
             m_releaseAt = m_game.scheduler().now();
             m_releaseClicked = false;
         });
         connect(wakeUp, &QAbstractButton::clicked, this, [this] {
-            if (m_releaseAt && !KeyBindings::isHandling())
-                m_releaseClicked = true;
+            if (m_releaseAt && !KeyBindings::isHandling()) m_releaseClicked = true;
         });
     }
     for (KeyBindings *keys : spar.findChildren<KeyBindings *>()) {
         connect(keys, &KeyBindings::counted, this, [this](int key, KeyBindings::Stroke stroke) {
-            if (key != Qt::Key_Space)
-                return;
+            if (key != Qt::Key_Space) return;
             const QString command = stroke == KeyBindings::Stroke::Down ? QStringLiteral("keydown")
                                     : stroke == KeyBindings::Stroke::Up ? QStringLiteral("keyup")
                                                                         : QStringLiteral("keyrepeat");
@@ -118,8 +111,7 @@ void FilmRecorder::attach(Spar &spar)
         });
     }
     connect(&spar, &Spar::knockedDown, this, [this] {
-        if (m_writer)
-            m_film.knockdowns.append(m_game.scheduler().now());
+        if (m_writer) m_film.knockdowns.append(m_game.scheduler().now());
     });
     connect(&spar, &Spar::boutEnded, this, &FilmRecorder::finish);
     spar.installEventFilter(this);
@@ -129,14 +121,14 @@ bool FilmRecorder::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the side of the guard circle the mouse is on matters to the fight: a move that
     // keeps it is left out, which keeps a film small.
-    if (event->type() != QEvent::MouseMove || !m_writer || watched != m_attached || !m_attached->hasMouseTracking())
+    if (event->type() != QEvent::MouseMove || !m_writer || watched != m_attached ||
+        !m_attached->hasMouseTracking())
         return false;
     const QPointF at = static_cast<QMouseEvent *>(event)->position();
     const int x = pixelsToTwips(at.x());
     const int y = pixelsToTwips(at.y());
     const Spar::MouseGuard guard = onGuardCircle(x, y) ? Spar::MouseGuard::On : Spar::MouseGuard::Off;
-    if (guard == m_lastGuard)
-        return false;
+    if (guard == m_lastGuard) return false;
     m_lastGuard = guard;
     settleRelease();
     const Scheduler &clock = m_game.scheduler();
@@ -148,16 +140,14 @@ bool FilmRecorder::eventFilter(QObject *watched, QEvent *event)
 void FilmRecorder::note(const QString &line)
 {
     // What happens in a tick is the fight's own doing (a screen letting go of a held key), not an input.
-    if (!m_writer || m_game.scheduler().isFiring())
-        return;
+    if (!m_writer || m_game.scheduler().isFiring()) return;
     settleRelease();
     m_writer->writeInputs(m_game.scheduler().now(), {line});
 }
 
 void FilmRecorder::settleRelease()
 {
-    if (!m_releaseAt)
-        return;
+    if (!m_releaseAt) return;
     const qint64 at = *m_releaseAt;
     m_releaseAt.reset();
     m_writer->writeInputs(at, {m_releaseClicked ? QStringLiteral("release Spar.WakeUp")
@@ -166,16 +156,14 @@ void FilmRecorder::settleRelease()
 
 void FilmRecorder::clockCaughtUp(qint64 from, qint64 target, bool skipped)
 {
-    if (!m_writer || !skipped)
-        return;
+    if (!m_writer || !skipped) return;
     settleRelease();
     m_writer->writeCatchUp(from, target);
 }
 
 void FilmRecorder::finish()
 {
-    if (!m_writer || !m_attached)
-        return;
+    if (!m_writer || !m_attached) return;
     settleRelease();
     const qint64 now = m_game.scheduler().now();
     m_writer->writeInputs(now, {});

@@ -34,7 +34,8 @@ private:
     void start(bool afterInstructions);
     void attach(Spar &spar);
     void note(const QString &line);
-    // A mouse button let go of 立て！ is a click or a release away from it: known once its click came or did not.
+    // A mouse button let go of 立て！ is a click or a release away from it: known once its click came or did
+    // not.
     void settleRelease();
     void finish();
     void stop();

@@ -93,12 +93,11 @@ FilmViewer::FilmViewer(Game &game, const BoutFilm &film, bool scenesOnly, QWidge
 
     // Played in the player's windows the film is heard; a scripted game keeps its sounds to itself.
     std::unique_ptr<Sound> sound;
-    if (!game.transcript())
-        sound = std::make_unique<SoundThrough>(game.sound());
+    if (!game.transcript()) sound = std::make_unique<SoundThrough>(game.sound());
     m_player = std::make_unique<FilmPlayer>(m_film, game.scaleInForce(), std::move(sound));
-    if (!m_player->start())
-        m_problem = m_player->error();
-    m_scenes = m_scenesOnly ? knockdownScenes(m_film) : QList<FilmScene>{FilmScene{m_film.startMs, m_film.endMs}};
+    if (!m_player->start()) m_problem = m_player->error();
+    m_scenes =
+        m_scenesOnly ? knockdownScenes(m_film) : QList<FilmScene>{FilmScene{m_film.startMs, m_film.endMs}};
     if (!m_problem.isEmpty() || m_scenes.isEmpty())
         m_finished = true;
     else
@@ -140,7 +139,8 @@ void FilmViewer::showStatus()
     m_pause->setEnabled(!m_finished);
     QStringList lines;
     if (!isFilmOfThisVersion(m_film))
-        lines << tr("この記録映像は別のバージョン（%1）のゲームで作られたため、試合と違う展開になることがあります。")
+        lines << tr("この記録映像は別のバージョン（%1）のゲームで作られたため、"
+                    "試合と違う展開になることがあります。")
                      .arg(m_film.gameVersion);
     if (!m_problem.isEmpty())
         lines << m_problem;
@@ -155,8 +155,7 @@ void FilmViewer::showStatus()
 
 void FilmViewer::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 
@@ -184,8 +183,7 @@ void FilmViewer::nextFrame()
 
 void FilmViewer::advanceWall(qint64 ms)
 {
-    if (m_paused || m_finished || ms <= 0)
-        return;
+    if (m_paused || m_finished || ms <= 0) return;
     m_owedMs += static_cast<double>(ms) * m_speed->currentData().toDouble();
     const auto filmMs = static_cast<qint64>(std::floor(m_owedMs));
     m_owedMs -= static_cast<double>(filmMs);
@@ -194,10 +192,8 @@ void FilmViewer::advanceWall(qint64 ms)
         const FilmScene &scene = m_scenes.at(m_scene);
         const qint64 target = std::min(scene.toMs, m_player->now() + left);
         left -= target - m_player->now();
-        if (!playTo(target))
-            break;
-        if (m_player->now() < scene.toMs && !m_player->atEnd())
-            continue;
+        if (!playTo(target)) break;
+        if (m_player->now() < scene.toMs && !m_player->atEnd()) continue;
         // The next scene starts at once where it begins; the film between is passed over unseen.
         if (++m_scene >= m_scenes.size()) {
             m_finished = true;
@@ -212,8 +208,7 @@ void FilmViewer::advanceWall(qint64 ms)
 
 bool FilmViewer::playTo(qint64 target)
 {
-    if (m_player->playTo(target))
-        return true;
+    if (m_player->playTo(target)) return true;
     m_problem = m_player->error();
     m_finished = true;
     return false;
@@ -222,8 +217,7 @@ bool FilmViewer::playTo(qint64 target)
 void FilmViewer::showScreen()
 {
     QWidget *spar = m_player->game().form(QStringLiteral("Spar"));
-    if (!spar)
-        return;
+    if (!spar) return;
     m_screen->setMinimumSize(spar->size());
     m_screen->setPixmap(spar->grab());
 }

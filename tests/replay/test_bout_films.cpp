@@ -12,10 +12,12 @@
 #include "match/core/MatchRules.h"
 #include "replay/FilmLookup.h"
 #include "replay/FilmPlayer.h"
+#include "replay/FilmViewer.h"
 #include "replay/core/BoutFilm.h"
 #include "replay/core/FilmFile.h"
 #include "replay/core/FilmScenes.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,11 +34,13 @@ QString endingOf(const Spar &spar, const GameState &state)
     const bool decision = spar.varHantei == 1;
     switch (spar.varWinLose) {
     case WinLoseWin:
-        return decision ? QStringLiteral("won on points")
-                        : state.varKekka == 2 ? QStringLiteral("won by TKO") : QStringLiteral("won by KO");
+        return decision              ? QStringLiteral("won on points")
+               : state.varKekka == 2 ? QStringLiteral("won by TKO")
+                                     : QStringLiteral("won by KO");
     case WinLoseLoss:
-        return decision ? QStringLiteral("lost on points")
-                        : spar.varMyDown == 3 ? QStringLiteral("lost by TKO") : QStringLiteral("lost by KO");
+        return decision              ? QStringLiteral("lost on points")
+               : spar.varMyDown == 3 ? QStringLiteral("lost by TKO")
+                                     : QStringLiteral("lost by KO");
     case WinLoseDraw:
         return QStringLiteral("drawn");
     default:
@@ -87,7 +91,8 @@ struct FilmedBout
             run(QStringLiteral("click MainCommand.cmdCommand(3)"));
         GameState &state = game().state();
         const int player = CharaTable::PlayerRow;
-        state.Chara(player, CharaTable::MaxStrength) = hand.bounded(2) == 0 ? hand.bounded(30, 150) : hand.bounded(150, 700);
+        state.Chara(player, CharaTable::MaxStrength) =
+            hand.bounded(2) == 0 ? hand.bounded(30, 150) : hand.bounded(150, 700);
         state.Chara(player, CharaTable::Strength) = state.Chara(player, CharaTable::MaxStrength);
         state.Chara(player, CharaTable::Punch) = hand.bounded(20, 400);
         state.Chara(player, CharaTable::Quick) = hand.bounded(20, 200);
@@ -99,26 +104,22 @@ struct FilmedBout
             state.Chara(player, CharaTable::Strength) = state.Chara(player, CharaTable::MaxStrength);
             state.Chara(player, CharaTable::Guts) = hand.bounded(1, 10);
         }
-        if (rounds > 0)
-            state.varKaisen = rounds;
+        if (rounds > 0) state.varKaisen = rounds;
         const bool instructions = hand.bounded(2) == 0;
         state.varSetsumeiOff[ActivityBout] = instructions ? 0 : 1;
         const bool riseAssist = hand.bounded(2) == 0;
-        if (riseAssist)
-            run(QStringLiteral("setting riseAssist hold"));
-        if (hand.bounded(4) == 0)
-            run(QStringLiteral("setting fightStats on"));
-        if (hand.bounded(3) == 0)
-            run(QStringLiteral("move MainCommand 0 0"));
+        if (riseAssist) run(QStringLiteral("setting riseAssist hold"));
+        if (hand.bounded(4) == 0) run(QStringLiteral("setting fightStats on"));
+        if (hand.bounded(3) == 0) run(QStringLiteral("move MainCommand 0 0"));
         QObject::connect(&game(), &Game::firstBell, &game(), [this] {
             stream.flush();
             bellAt = text.size();
         });
         run(QStringLiteral("click MainCommand.cmdCommand(3)"));
         Spar &spar = game().spar();
-        QObject::connect(&spar, &Spar::boutEnded, &game(), [this, &spar] { ending = endingOf(spar, game().state()); });
-        if (instructions)
-            run(QStringLiteral("click Setsumei.Command1"));
+        QObject::connect(&spar, &Spar::boutEnded, &game(),
+                         [this, &spar] { ending = endingOf(spar, game().state()); });
+        if (instructions) run(QStringLiteral("click Setsumei.Command1"));
         fight(hand, riseAssist);
     }
 
@@ -134,13 +135,13 @@ struct FilmedBout
         for (int step = 0; step < 20000 && ending.isEmpty() && !game().hasEnded(); ++step) {
             // Down, a hand that hammers 立て！ gets up; a slow one may be counted out.
             run(QStringLiteral("wait %1").arg(wakeUp->isVisible() && hammers ? hand.bounded(20, 160)
-                                                                              : hand.bounded(20, 900)));
-            if (!ending.isEmpty() || !spar.isVisible() || !spar.isEnabled())
-                break;
+                                                                             : hand.bounded(20, 900)));
+            if (!ending.isEmpty() || !spar.isVisible() || !spar.isEnabled()) break;
             const int roll = hand.bounded(100);
             if (wakeUp->isVisible()) {
                 if (wakeUpHeld)
-                    run(QStringLiteral("release Spar.WakeUp") + (roll < 20 ? QStringLiteral(" away") : QString()));
+                    run(QStringLiteral("release Spar.WakeUp") +
+                        (roll < 20 ? QStringLiteral(" away") : QString()));
                 else if (riseAssist && roll < 40)
                     run(QStringLiteral("press Spar.WakeUp"));
                 else if (roll < 60)
@@ -156,9 +157,12 @@ struct FilmedBout
                         ? QStringLiteral("key Spar %1").arg(QStringLiteral("FVJN").at(hand.bounded(4)))
                         : QStringLiteral("click Spar.") + punch);
             } else if (roll < 80) {
-                run(QStringLiteral("move Spar %1 %2").arg(hand.bounded(1500, 3000)).arg(hand.bounded(3900, 5200)));
+                run(QStringLiteral("move Spar %1 %2")
+                        .arg(hand.bounded(1500, 3000))
+                        .arg(hand.bounded(3900, 5200)));
             } else {
-                run((spaceHeld ? QStringLiteral("keyup") : QStringLiteral("keydown")) + QStringLiteral(" Spar Space"));
+                run((spaceHeld ? QStringLiteral("keyup") : QStringLiteral("keydown")) +
+                    QStringLiteral(" Spar Space"));
                 spaceHeld = !spaceHeld;
             }
             wakeUpHeld = wakeUpHeld && wakeUp->isVisible();
@@ -173,8 +177,7 @@ struct FilmedBout
         stream.flush();
         QStringList part;
         for (const QString &line : linesOf(text.mid(bellAt, foughtUpTo - bellAt)))
-            if (timeOf(line) <= endMs && !line.contains(QLatin1String("\tread\t")))
-                part << line;
+            if (timeOf(line) <= endMs && !line.contains(QLatin1String("\tread\t"))) part << line;
         return part;
     }
 
@@ -197,16 +200,14 @@ struct FilmedBout
         stream.flush();
         QStringList found;
         for (const QString &line : linesOf(text))
-            if (line.contains(QLatin1String("\terror\t")))
-                found << line;
+            if (line.contains(QLatin1String("\terror\t"))) found << line;
         return found.join(QLatin1Char('\n'));
     }
 
     BoutFilm film()
     {
         BoutFilm found;
-        if (filmOfBout(game(), 1, found) != FilmProblem::None)
-            return {};
+        if (filmOfBout(game(), 1, found) != FilmProblem::None) return {};
         return found;
     }
 };
@@ -230,29 +231,34 @@ private slots:
     void savesKeepFilmsAndOldSavesLoadWithout();
     void everyBoutOfSoakCareersReplays();
     void aBoutBeginsWithWhatTheMatchBeforeLeft();
+    void viewerPlaysAtTheSpeedPickedPausesAndCloses();
 };
 
 void BoutFilms::filmsReplayBoutsOfEveryEnding()
 {
     // Bouts fought by seeded hands until every way a bout ends has been seen: each bout's film
     // must play back to the very lines the bout wrote.
-    const QSet<QString> wanted = {QStringLiteral("won by KO"),   QStringLiteral("won by TKO"),
+    const QSet<QString> wanted = {QStringLiteral("won by KO"),     QStringLiteral("won by TKO"),
                                   QStringLiteral("won on points"), QStringLiteral("lost by KO"),
-                                  QStringLiteral("lost by TKO"), QStringLiteral("drawn")};
+                                  QStringLiteral("lost by TKO"),   QStringLiteral("drawn")};
     QSet<QString> seen;
     for (quint32 seed = 1; seed <= 400 && !seen.contains(wanted); ++seed) {
         FilmedBout bout(seed);
-        QVERIFY2(!bout.transcript.hadErrors(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(bout.errors())));
-        QVERIFY2(!bout.ending.isEmpty(), qPrintable(QStringLiteral("seed %1: the bout never ended").arg(seed)));
+        QVERIFY2(!bout.transcript.hadErrors(),
+                 qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(bout.errors())));
+        QVERIFY2(!bout.ending.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: the bout never ended").arg(seed)));
         const BoutFilm film = bout.film();
         QVERIFY2(film.bout == 1, qPrintable(QStringLiteral("seed %1: no film").arg(seed)));
-        const QString difference = firstDifference(bout.watched(QStringLiteral("watch 1")), bout.boutPart(film.endMs));
+        const QString difference =
+            firstDifference(bout.watched(QStringLiteral("watch 1")), bout.boutPart(film.endMs));
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1 (%2): %3\n%4")
                                                       .arg(seed)
                                                       .arg(bout.ending, difference, bout.script.join('\n'))));
         seen.insert(bout.ending);
     }
-    QVERIFY2(seen.contains(wanted), qPrintable(QStringList(seen.cbegin(), seen.cend()).join(QStringLiteral(", "))));
+    QVERIFY2(seen.contains(wanted),
+             qPrintable(QStringList(seen.cbegin(), seen.cend()).join(QStringLiteral(", "))));
 }
 
 void BoutFilms::knockdownScenesReachEachKnockdown()
@@ -261,8 +267,7 @@ void BoutFilms::knockdownScenesReachEachKnockdown()
     for (quint32 seed = 1; seed <= 200 && bouts < 6; ++seed) {
         FilmedBout bout(seed);
         const BoutFilm film = bout.film();
-        if (film.knockdowns.isEmpty())
-            continue;
+        if (film.knockdowns.isEmpty()) continue;
         ++bouts;
         FilmPlayer player(film, bout.game().scaleInForce());
         QVERIFY(player.start());
@@ -276,8 +281,9 @@ void BoutFilms::knockdownScenesReachEachKnockdown()
         }
         // The driver plays the same scenes, each after a line that names it.
         const QStringList watched = bout.watched(QStringLiteral("watch 1 highlights"));
-        const auto sceneLines = std::count_if(watched.cbegin(), watched.cend(),
-                                              [](const QString &line) { return line.contains(QLatin1String("\tscene\t")); });
+        const auto sceneLines = std::count_if(watched.cbegin(), watched.cend(), [](const QString &line) {
+            return line.contains(QLatin1String("\tscene\t"));
+        });
         QCOMPARE(sceneLines, scenes.size());
         QVERIFY(!bout.transcript.hadErrors());
     }
@@ -290,13 +296,12 @@ void BoutFilms::twelveRoundFilmStaysSmall()
     qsizetype largest = 0;
     for (quint32 seed = 1; seed <= 40; ++seed) {
         FilmedBout bout(seed, 12);
-        if (bout.game().state().varNowRound != 12)
-            continue;
+        if (bout.game().state().varNowRound != 12) continue;
         const qsizetype bytes = bout.game().films().value(1).size();
         largest = std::max(largest, bytes);
         QVERIFY2(bytes < 20 * 1024, qPrintable(QStringLiteral("seed %1: %2 bytes").arg(seed).arg(bytes)));
-        qInfo("a 12-round bout (seed %u) films in %lld bytes, %lld script lines", seed, static_cast<long long>(bytes),
-              static_cast<long long>(bout.film().script.size()));
+        qInfo("a 12-round bout (seed %u) films in %lld bytes, %lld script lines", seed,
+              static_cast<long long>(bytes), static_cast<long long>(bout.film().script.size()));
     }
     QVERIFY(largest > 0);
 }
@@ -370,7 +375,8 @@ void BoutFilms::refusedFilmsLeaveTheCareerAlone()
     QCOMPARE(int(filmOfBout(bout.game(), 1, read)), problem);
     // Through the driver the refusal is an error line, and through the fight record a box.
     const QStringList watched = bout.watched(QStringLiteral("watch 1"));
-    QVERIFY2(!watched.isEmpty() && watched.last().contains(QLatin1String("\terror\t")), qPrintable(watched.join('\n')));
+    QVERIFY2(!watched.isEmpty() && watched.last().contains(QLatin1String("\terror\t")),
+             qPrintable(watched.join('\n')));
     for (const QString &line : watched)
         QVERIFY2(!line.contains(QLatin1String("\tsound\t")), qPrintable(line));
     bout.run(QStringLiteral("click MainCommand.cmdSenseki"));
@@ -379,7 +385,8 @@ void BoutFilms::refusedFilmsLeaveTheCareerAlone()
     bout.run(QStringLiteral("click Senseki.cmdWatch"));
     bout.stream.flush();
     if (problem != int(FilmProblem::None))
-        QVERIFY2(bout.text.mid(at).contains(filmProblemText(FilmProblem(problem))), qPrintable(bout.text.mid(at)));
+        QVERIFY2(bout.text.mid(at).contains(filmProblemText(FilmProblem(problem))),
+                 qPrintable(bout.text.mid(at)));
     QCOMPARE(stateOf(bout.game()), before);
 }
 
@@ -392,7 +399,8 @@ void BoutFilms::filmOfAnotherVersionPlaysWithAWarning()
     bout.stream.flush();
     const qsizetype at = bout.text.size();
     const QStringList watched = bout.watched(QStringLiteral("watch 1"));
-    QVERIFY2(bout.text.mid(at).contains(QLatin1String("\twarning\tfilmed by ringglory 0.9.0")), qPrintable(bout.text.mid(at)));
+    QVERIFY2(bout.text.mid(at).contains(QLatin1String("\twarning\tfilmed by ringglory 0.9.0")),
+             qPrintable(bout.text.mid(at)));
     QCOMPARE(watched, bout.boutPart(film.endMs));
 }
 
@@ -460,7 +468,8 @@ void BoutFilms::aBoutBeginsWithWhatTheMatchBeforeLeft()
     spar.restoreLeftOver(Spar::LeftOver{QStringLiteral("立て！"), false});
     bout.ending.clear();
     bout.run(QStringLiteral("click MainCommand.cmdCommand(3)"));
-    if (QWidget *instructions = bout.game().form(QStringLiteral("Setsumei")); instructions && instructions->isVisible())
+    if (QWidget *instructions = bout.game().form(QStringLiteral("Setsumei"));
+        instructions && instructions->isVisible())
         bout.run(QStringLiteral("click Setsumei.Command1"));
     QCOMPARE(bout.game().state().varSensekiCount, 1);
     for (int click = 0; click < 3; ++click)
@@ -470,8 +479,76 @@ void BoutFilms::aBoutBeginsWithWhatTheMatchBeforeLeft()
     QVERIFY2(!bout.transcript.hadErrors(), qPrintable(bout.errors()));
     BoutFilm film;
     QCOMPARE(int(filmOfBout(bout.game(), 2, film)), int(FilmProblem::None));
-    const QString difference = firstDifference(bout.watched(QStringLiteral("watch 2")), bout.boutPart(film.endMs));
+    const QString difference =
+        firstDifference(bout.watched(QStringLiteral("watch 2")), bout.boutPart(film.endMs));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void BoutFilms::viewerPlaysAtTheSpeedPickedPausesAndCloses()
+{
+    // The viewer's own wall clock is stepped by hand here, as its frame timer steps it.
+    quint32 seed = 1;
+    BoutFilm film;
+    std::unique_ptr<FilmedBout> bout;
+    for (; seed < 100 && film.knockdowns.isEmpty(); ++seed) {
+        bout = std::make_unique<FilmedBout>(seed);
+        film = bout->film();
+    }
+    QVERIFY(!film.knockdowns.isEmpty());
+    const QString before = stateOf(bout->game());
+    bout->run(QStringLiteral("click MainCommand.cmdSenseki"));
+    bout->run(QStringLiteral("click Senseki.cmdWatch"));
+    auto *viewer = qobject_cast<FilmViewer *>(bout->game().form(QStringLiteral("FilmViewer")));
+    QVERIFY(viewer && viewer->isVisible());
+    QWidget *record = bout->game().form(QStringLiteral("Senseki"));
+    QVERIFY(!record->isEnabled());
+    const Scheduler &clock = viewer->filmGame().scheduler();
+    QCOMPARE(clock.now(), film.startMs);
+    auto *speed = viewer->findChild<QComboBox *>(QStringLiteral("cboSpeed"));
+    const struct
+    {
+        int index;
+        qint64 wallMs;
+        qint64 filmMs;
+    } steps[] = {{1, 1000, 1000}, {2, 1000, 2000}, {3, 500, 2000}, {0, 1000, 500}, {0, 1, 0}, {0, 1, 1}};
+    qint64 expected = film.startMs;
+    for (const auto &step : steps) {
+        speed->setCurrentIndex(step.index);
+        viewer->advanceWall(step.wallMs);
+        expected += step.filmMs;
+        QCOMPARE(clock.now(), expected);
+    }
+    bout->run(QStringLiteral("click FilmViewer.cmdPause"));
+    viewer->advanceWall(5000);
+    QCOMPARE(clock.now(), expected);
+    bout->run(QStringLiteral("click FilmViewer.cmdPause"));
+    viewer->advanceWall(1000);
+    QCOMPARE(clock.now(), expected + 500);
+    // To its end, and no further.
+    speed->setCurrentIndex(3);
+    while (!viewer->hasFinished())
+        viewer->advanceWall(250);
+    QCOMPARE(clock.now(), film.endMs);
+    bout->run(QStringLiteral("key FilmViewer Escape"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(record->isEnabled());
+
+    // The knockdown scenes: the viewer starts at the first, at half speed, and passes over the rest of the
+    // bout.
+    bout->run(QStringLiteral("click Senseki.cmdHighlights"));
+    viewer = qobject_cast<FilmViewer *>(bout->game().form(QStringLiteral("FilmViewer")));
+    QVERIFY(viewer);
+    const QList<FilmScene> scenes = knockdownScenes(film);
+    QCOMPARE(viewer->filmGame().scheduler().now(), scenes.first().fromMs);
+    viewer->advanceWall(2000);
+    QCOMPARE(viewer->filmGame().scheduler().now(),
+             std::min(scenes.first().fromMs + 1000, scenes.first().toMs));
+    while (!viewer->hasFinished())
+        viewer->advanceWall(250);
+    QCOMPARE(viewer->filmGame().scheduler().now(), scenes.last().toMs);
+    bout->run(QStringLiteral("click FilmViewer.cmdClose"));
+    QVERIFY2(!bout->transcript.hadErrors(), qPrintable(bout->errors()));
+    QCOMPARE(stateOf(bout->game()), before);
 }
 
 QTEST_MAIN(BoutFilms)

@@ -19,8 +19,7 @@ QByteArray entryHeader(int row, qsizetype size)
 QString filmsPathFor(const QString &savePath)
 {
     QString base = savePath;
-    if (base.endsWith(QStringLiteral(".sav"), Qt::CaseInsensitive))
-        base.chop(4);
+    if (base.endsWith(QStringLiteral(".sav"), Qt::CaseInsensitive)) base.chop(4);
     return base + QStringLiteral(".films");
 }
 
@@ -42,27 +41,23 @@ CareerFilms readFilmFile(const QString &path, int recordedBouts, FilmsLoad *how)
         return {};
     }
     result = FilmsLoad::Broken;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.read(MaxFilmFileBytes + 1);
-    if (bytes.size() > MaxFilmFileBytes || !bytes.startsWith(Magic))
-        return {};
+    if (bytes.size() > MaxFilmFileBytes || !bytes.startsWith(Magic)) return {};
     CareerFilms films;
     qsizetype at = Magic.size();
     while (at < bytes.size()) {
         const qsizetype lineEnd = bytes.indexOf('\n', at);
-        if (lineEnd < 0 || lineEnd - at > 24 || films.size() >= MaxFilmsInFile)
-            return {};
+        if (lineEnd < 0 || lineEnd - at > 24 || films.size() >= MaxFilmsInFile) return {};
         const QList<QByteArray> fields = bytes.mid(at, lineEnd - at).split(' ');
         bool rowOk = false;
         bool sizeOk = false;
         const int row = fields.size() == 2 ? fields[0].toInt(&rowOk) : 0;
         const qsizetype size = fields.size() == 2 ? fields[1].toLongLong(&sizeOk) : 0;
-        if (!rowOk || !sizeOk || row < 1 || row > MaxFilmsInFile || size < 0 || size > BoutFilm::MaxPackedBytes ||
-            size > bytes.size() - lineEnd - 1 || films.contains(row))
+        if (!rowOk || !sizeOk || row < 1 || row > MaxFilmsInFile || size < 0 ||
+            size > BoutFilm::MaxPackedBytes || size > bytes.size() - lineEnd - 1 || films.contains(row))
             return {};
-        if (row <= recordedBouts)
-            films.insert(row, bytes.mid(lineEnd + 1, size));
+        if (row <= recordedBouts) films.insert(row, bytes.mid(lineEnd + 1, size));
         at = lineEnd + 1 + size;
     }
     result = FilmsLoad::Loaded;
