@@ -22,7 +22,6 @@ constexpr int GridLeft = 120;
 constexpr int GridTop = 1440;
 constexpr int GridWidth = 10650;
 constexpr int GridHeight = 3900;
-constexpr int RoundColumnWidth = 600;
 constexpr int ColumnWidth = 750;
 constexpr int HeaderHeight = 510;
 constexpr int RowHeight = 255;
@@ -156,8 +155,7 @@ void FightStats::sizeGrid()
 {
     m_grid->horizontalHeader()->setFixedHeight(twipsToPixels(HeaderHeight));
     m_grid->verticalHeader()->setDefaultSectionSize(twipsToPixels(RowHeight));
-    m_grid->setColumnWidth(0, twipsToPixels(RoundColumnWidth));
-    for (int column = 1; column < m_grid->columnCount(); ++column)
+    for (int column = 0; column < m_grid->columnCount(); ++column)
         m_grid->setColumnWidth(column, twipsToPixels(ColumnWidth));
 }
 
