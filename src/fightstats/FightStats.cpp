@@ -231,8 +231,10 @@ void FightStats::fill()
     if (session.kind == SessionKind::Sparring)
         m_bout->setText(tr("スパーリング（%1日目）").arg(session.day));
     else
+        // One pass, so that a name holding a marker such as %3 is shown as it is.
         m_bout->setText(
-            tr("第%1戦　対 %2（%3日目）").arg(session.boutNumber).arg(session.opponent).arg(session.day));
+            tr("第%1戦　対 %2（%3日目）")
+                .arg(QString::number(session.boutNumber), session.opponent, QString::number(session.day)));
     m_result->setText(resultText(session));
     // Landing more than the opponent wins nothing on the judges' cards.
     if (session.ending == SessionEnding::Decision) {

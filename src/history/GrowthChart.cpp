@@ -486,7 +486,8 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
         return {};
     const QString result = FightRecord::resultText(nearest->result);
     if (const auto accuracy = m_accuracy.constFind(nearest->day); accuracy != m_accuracy.cend())
-        return tr("%1日目　%2　%3　命中率%4%").arg(nearest->day).arg(nearest->opponent, result).arg(*accuracy);
+        return tr("%1日目　%2　%3　命中率%4%")
+            .arg(QString::number(nearest->day), nearest->opponent, result, QString::number(*accuracy));
     return QStringLiteral("%1日目　%2　%3").arg(nearest->day).arg(nearest->opponent, result);
 }
 

@@ -337,7 +337,8 @@ private slots:
         QVERIFY(!card.isVisible());
         QVERIFY(opener->isEnabled());
         // The close box and Esc return as OK does.
-        const QString button = fromTheRecord ? QStringLiteral("cmdFightStats") : QStringLiteral("cmdLastFight");
+        const QString button =
+            fromTheRecord ? QStringLiteral("cmdFightStats") : QStringLiteral("cmdLastFight");
         click(opener, button);
         card.close();
         QVERIFY(opener->isEnabled());
@@ -476,6 +477,8 @@ private slots:
     {
         Career career;
         GameState &state = career.state();
+        // A name that holds a marker of the texts it goes into is shown as it stands.
+        state.Chara(2, CharaTable::Name) = QStringLiteral("銀%3%4");
         state.varNextDate = 1;
         career.game().hub().subOriginal();
         const int day = state.varNowDate.toInt();
@@ -489,6 +492,8 @@ private slots:
         }
         click(&career.game().hub(), QStringLiteral("cmdLastFight"));
         const QStringList total = gridCells(career.game().fightStats()).last();
+        QCOMPARE(labelText(career.game().fightStats(), QStringLiteral("lblBout")),
+                 QStringLiteral("第1戦　対 銀%3%4（%1日目）").arg(day));
         click(&career.game().fightStats(), QStringLiteral("Command1"));
         const int accuracy = (total[2].toInt() + total[3].toInt()) * 100 / total[1].toInt();
 
@@ -499,11 +504,13 @@ private slots:
         QStringList texts;
         for (int y = 0; y < chart->height(); y += 2)
             for (int x = 0; x < chart->width(); x += 2)
-                if (const QString text = chart->hoverTextAt(QPoint(x, y)); text.contains(QStringLiteral("日目")))
+                if (const QString text = chart->hoverTextAt(QPoint(x, y));
+                    text.contains(QStringLiteral("日目")))
                     texts.append(text);
         QVERIFY(!texts.isEmpty());
         texts.removeDuplicates();
-        QCOMPARE(texts, QStringList{QStringLiteral("%1日目　タイガー銀川　ドロー　命中率%2%").arg(day).arg(accuracy)});
+        QCOMPARE(texts,
+                 QStringList{QStringLiteral("%1日目　銀%3%4　ドロー　命中率%2%").arg(day).arg(accuracy)});
     }
 };
 
