@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
+#include <utility>
 
 namespace {
 constexpr int ClientWidth = 10890;
