@@ -88,7 +88,8 @@ Prompter::Answer Game::message(const QString &text, Prompter::Buttons buttons, c
 
 void Game::setOptions(const GameOptions &options)
 {
-    if (options == m_options) return;
+    if (options == m_options)
+        return;
     m_options = options;
     saveOptions(settings(), m_options);
     applyOptions();
@@ -99,24 +100,26 @@ void Game::applyOptions()
 {
     sound().setVolume(m_options.volume, m_options.mute);
     const double factor = scaleFactor(scaleInForce());
-    if (factor == ScreenScale::factor()) return;
+    if (factor == ScreenScale::factor())
+        return;
     // Each open window grows or shrinks about its own centre and stays on its desktop, so a
     // window made three times larger does not run off the bottom of the screen.
     QList<std::pair<QWidget *, QPoint>> centres;
     for (QWidget *form : forms())
-        if (form->isVisible()) centres.append({form, form->frameGeometry().center()});
+        if (form->isVisible())
+            centres.append({form, form->frameGeometry().center()});
     ScreenScale::setFactor(factor);
     // Windows with menu bars fit their contents at once, and once more when the bars have
     // taken their new fonts, which may come through the event queue.
     for (QWidget *form : forms())
         if (qobject_cast<QMainWindow *>(form)) {
             fitToContents(form);
-            QMetaObject::invokeMethod(
-                form, [form] { fitToContents(form); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(form, [form] { fitToContents(form); }, Qt::QueuedConnection);
         }
     for (const auto &[form, centre] : centres) {
         const QScreen *screen = form->screen();
-        if (!screen) continue;
+        if (!screen)
+            continue;
         const QSize frame = form->frameGeometry().size() - form->geometry().size() + form->size();
         QRect place(QPoint(), frame);
         place.moveCenter(centre);
@@ -136,9 +139,11 @@ void Game::fitWindowsToScreen(const QSize &area)
 
 QSize Game::screenArea() const
 {
-    if (!m_fitArea.isEmpty()) return m_fitArea;
+    if (!m_fitArea.isEmpty())
+        return m_fitArea;
     for (const QWidget *form : forms())
-        if (form->isVisible() && form->screen()) return form->screen()->availableGeometry().size();
+        if (form->isVisible() && form->screen())
+            return form->screen()->availableGeometry().size();
     const QScreen *primary = QGuiApplication::primaryScreen();
     return primary ? primary->availableGeometry().size() : QSize();
 }
@@ -175,7 +180,8 @@ bool Game::scaleFits(GameOptions::Scale scale) const
 GameOptions::Scale Game::scaleInForce() const
 {
     const QSize area = screenArea();
-    if (!m_fitToScreen || area.isEmpty()) return m_options.scale;
+    if (!m_fitToScreen || area.isEmpty())
+        return m_options.scale;
     return fittedScale(m_options.scale, windowExtents(), windowFrame(), area);
 }
 
@@ -339,14 +345,16 @@ QList<QWidget *> Game::forms() const
 {
     QList<QWidget *> alive;
     for (const QPointer<QWidget> &form : m_forms)
-        if (form) alive.append(form);
+        if (form)
+            alive.append(form);
     return alive;
 }
 
 QWidget *Game::form(const QString &name) const
 {
     for (QWidget *candidate : forms())
-        if (candidate->objectName() == name) return candidate;
+        if (candidate->objectName() == name)
+            return candidate;
     return nullptr;
 }
 
@@ -354,7 +362,8 @@ void Game::hideFormsExcept(QWidget *keep)
 {
     const QList<QWidget *> all = forms();
     for (auto it = all.crbegin(); it != all.crend(); ++it)
-        if (*it != keep && (*it)->isVisible()) (*it)->hide();
+        if (*it != keep && (*it)->isVisible())
+            (*it)->hide();
 }
 
 void Game::registerForm(QWidget *form)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
+#include <utility>
 
 namespace {
 constexpr int ClientWidth = 10890;
@@ -22,7 +23,6 @@ constexpr int GridLeft = 120;
 constexpr int GridTop = 1440;
 constexpr int GridWidth = 10650;
 constexpr int GridHeight = 3900;
-constexpr int RoundColumnWidth = 600;
 constexpr int ColumnWidth = 750;
 constexpr int HeaderHeight = 510;
 constexpr int RowHeight = 255;
@@ -163,8 +163,7 @@ void FightStats::sizeGrid()
 {
     m_grid->horizontalHeader()->setFixedHeight(twipsToPixels(HeaderHeight));
     m_grid->verticalHeader()->setDefaultSectionSize(twipsToPixels(RowHeight));
-    m_grid->setColumnWidth(0, twipsToPixels(RoundColumnWidth));
-    for (int column = 1; column < m_grid->columnCount(); ++column)
+    for (int column = 0; column < m_grid->columnCount(); ++column)
         m_grid->setColumnWidth(column, twipsToPixels(ColumnWidth));
 }
 
@@ -242,8 +241,10 @@ void FightStats::fill()
     if (session.kind == SessionKind::Sparring)
         m_bout->setText(tr("スパーリング（%1日目）").arg(session.day));
     else
+        // One pass, so that a name holding a marker such as %3 is shown as it is.
         m_bout->setText(
-            tr("第%1戦　対 %2（%3日目）").arg(session.boutNumber).arg(session.opponent).arg(session.day));
+            tr("第%1戦　対 %2（%3日目）")
+                .arg(QString::number(session.boutNumber), session.opponent, QString::number(session.day)));
     m_result->setText(resultText(session));
     // Landing more than the opponent wins nothing on the judges' cards.
     if (session.ending == SessionEnding::Decision) {

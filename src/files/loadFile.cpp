@@ -14,16 +14,15 @@
 #include <QPushButton>
 
 loadFile::loadFile(Game &game)
-    : SaveLoadDialog(
-          game,
-          {QStringLiteral("loadFile"), QStringLiteral("データのロード"),
-           QStringLiteral("ボクサーデータのロード"),
-           QStringLiteral("保存した場所を選び、ロードするファイルを選択して「ボクサーデータを開く」"
-                          "ボタンを押して下さい。"),
-           QStringLiteral("ボクサーデータを開く")},
-          {QSize(6480, 4680), QRect(240, 585, 6000, 525), QRect(120, 1200, 6240, 2760),
-           QRect(240, 1320, 2880, LineHeight), QRect(240, 1740, 2880, 2100), QRect(2280, 4080, 2520, 435),
-           QRect(4920, 4080, 1320, 435)})
+    : SaveLoadDialog(game,
+                     {QStringLiteral("loadFile"), QStringLiteral("データのロード"),
+                      QStringLiteral("ボクサーデータのロード"),
+                      QStringLiteral("保存した場所を選び、ロードするファイルを選択して「ボクサーデータを開く」"
+                                     "ボタンを押して下さい。"),
+                      QStringLiteral("ボクサーデータを開く")},
+                     {QSize(6480, 4680), QRect(240, 585, 6000, 525), QRect(120, 1200, 6240, 2760),
+                      QRect(240, 1320, 2880, LineHeight), QRect(240, 1740, 2880, 2100), QRect(2280, 4080, 2520, 435),
+                      QRect(4920, 4080, 1320, 435)})
 {
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("File1"));
@@ -32,7 +31,8 @@ loadFile::loadFile(Game &game)
     // Tabbing into the list makes its first file the current one without choosing it, and the
     // arrow keys cannot move past a single file: the file a keyboard points at is the one chosen.
     connect(m_files, &QListWidget::currentItemChanged, this, [](QListWidgetItem *current) {
-        if (current && !current->isSelected()) current->setSelected(true);
+        if (current && !current->isSelected())
+            current->setSelected(true);
     });
     // Enter on a file opens it, as Enter on a folder of the directory list enters it.
     connect(m_files, &QListWidget::itemActivated, this, [this] { openButton()->click(); });
@@ -49,17 +49,18 @@ void loadFile::directoryChanged()
     m_files->addItems(
         QDir(directory()).entryList({QStringLiteral("*.sav")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
     m_listedDirectory = directory();
-    if (!sameDirectory || previous.isEmpty()) return;
+    if (!sameDirectory || previous.isEmpty())
+        return;
     const QList<QListWidgetItem *> again = m_files->findItems(previous, Qt::MatchExactly);
-    if (!again.isEmpty()) m_files->setCurrentItem(again.first());
+    if (!again.isEmpty())
+        m_files->setCurrentItem(again.first());
 }
 
 void loadFile::openClicked()
 {
     const QList<QListWidgetItem *> chosen = m_files->selectedItems();
     if (chosen.isEmpty()) {
-        m_game.message(
-            QStringLiteral("ファイルが選択されていません。\r\nロードするファイルを選択して下さい。"));
+        m_game.message(QStringLiteral("ファイルが選択されていません。\r\nロードするファイルを選択して下さい。"));
         return;
     }
     const QString path = QDir::toNativeSeparators(QDir(directory()).filePath(chosen.first()->text()));

@@ -21,8 +21,8 @@ saveFile::saveFile(Game &game)
                                      "ボタンを押して下さい。"),
                       QStringLiteral("保存")},
                      {QSize(3360, 5160), QRect(240, 585, 2880, 810), QRect(120, 1500, 3120, 2910),
-                      QRect(240, 1620, 2880, LineHeight), QRect(240, 2040, 2880, 1800),
-                      QRect(480, 4560, 1200, 435), QRect(1800, 4560, 1320, 435)})
+                      QRect(240, 1620, 2880, LineHeight), QRect(240, 2040, 2880, 1800), QRect(480, 4560, 1200, 435),
+                      QRect(1800, 4560, 1320, 435)})
 {
     m_name = new QLineEdit(QStringLiteral("セーブファイル名(*.sav)"), this);
     m_name->setObjectName(QStringLiteral("Text1"));
@@ -141,8 +141,8 @@ void saveFile::saveFightStats()
     case FightStatsWrite::Written:
         break;
     case FightStatsWrite::CannotWrite:
-        m_game.message(tr("セーブはできましたが、試合データ「%"
-                          "1」を書き込めませんでした。\r\n保存場所の空きを確かめて下さい。")
+        m_game.message(tr("セーブはできましたが、試合データ「%1」を書き込めませんでした。\r\n"
+                          "保存場所の空きを確かめて下さい。")
                            .arg(shownPath));
         break;
     case FightStatsWrite::CannotHold:
@@ -162,8 +162,7 @@ void saveFile::openClicked()
 {
     const QString name = m_name->text();
     if (!isAcceptableSaveName(name)) {
-        m_game.message(
-            QStringLiteral("このファイル名ではセーブできません。\r\n別のファイル名を入力して下さい。"));
+        m_game.message(QStringLiteral("このファイル名ではセーブできません。\r\n別のファイル名を入力して下さい。"));
         return;
     }
     GameState &state = m_game.state();

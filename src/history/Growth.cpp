@@ -68,9 +68,8 @@ void Growth::subOriginal()
                 accuracy.insert(session.day, *percent);
     m_chart->setBoutAccuracy(accuracy);
     if (history.startDay() > 1) {
-        m_note->setText(
-            QStringLiteral("このセーブデータには%1日目より前の記録がないため、%1日目からの記録です。")
-                .arg(history.startDay()));
+        m_note->setText(QStringLiteral("このセーブデータには%1日目より前の記録がないため、%1日目からの記録です。")
+                            .arg(history.startDay()));
         m_note->show();
     } else {
         m_note->clear();
@@ -93,7 +92,8 @@ void Growth::savePicture()
     const QString suggested = QDir::current().filePath(boxer + QStringLiteral("_成長記録.png"));
     const QString path = m_game.prompter().saveFileName(QStringLiteral("画像として保存"), suggested,
                                                         QStringLiteral("PNG 画像 (*.png)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     // Made in memory and written as a save is, whole or not at all: a full disk leaves any old
     // picture as it was.
     QByteArray picture;
@@ -107,7 +107,8 @@ void Growth::savePicture()
 
 QWidget &Growth::opener()
 {
-    if (m_game.state().varEndFlag == 1) return m_game.ending();
+    if (m_game.state().varEndFlag == 1)
+        return m_game.ending();
     return m_game.hub();
 }
 

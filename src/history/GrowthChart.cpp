@@ -47,9 +47,12 @@ enum class Outcome { Win, Loss, Draw, None };
 
 Outcome outcomeOf(int resultCode)
 {
-    if (resultCode >= 1 && resultCode <= 13) return Outcome::Win;
-    if (resultCode >= 14 && resultCode <= 26) return Outcome::Loss;
-    if (resultCode == 27) return Outcome::Draw;
+    if (resultCode >= 1 && resultCode <= 13)
+        return Outcome::Win;
+    if (resultCode >= 14 && resultCode <= 26)
+        return Outcome::Loss;
+    if (resultCode == 27)
+        return Outcome::Draw;
     return Outcome::None;
 }
 
@@ -59,7 +62,8 @@ int niceStep(double span, int parts)
     const double rough = std::max(1.0, span / parts);
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough) return static_cast<int>(factor * power);
+        if (factor * power >= rough)
+            return static_cast<int>(factor * power);
     return static_cast<int>(10 * power);
 }
 
@@ -172,8 +176,7 @@ GrowthChart::Frame GrowthChart::frame() const
     const double bottom = all.bottom() - (line + gap) - (line + gap);
     const double top = all.top() + line + 2 * gap;
     const QList<DayEntry> &entries = m_history.entries();
-    frame.firstDay =
-        entries.isEmpty() ? m_history.startDay() : std::min(m_history.startDay(), entries.first().day);
+    frame.firstDay = entries.isEmpty() ? m_history.startDay() : std::min(m_history.startDay(), entries.first().day);
     frame.lastDay = std::max(frame.firstDay + 1, entries.isEmpty() ? 0 : entries.last().day);
     // Whether the bouts crowd depends on the plot's width, which depends on the widths of
     // the axes' labels, which depend on the room the bouts take: twice round settles it.
@@ -215,7 +218,8 @@ QPointF GrowthChart::boutMarkOf(const Frame &frame, const DayEntry &entry) const
 {
     const double x = placeOf(frame, entry.day, 0, Axis::Values).x();
     const double strip = BoutStripHeight * frame.unit;
-    if (!frame.crowded) return {x, frame.plot.top() + strip / 2.0};
+    if (!frame.crowded)
+        return {x, frame.plot.top() + strip / 2.0};
     const Outcome outcome = outcomeOf(entry.result);
     const int row = outcome == Outcome::Win ? 0 : outcome == Outcome::Loss ? 1 : 2;
     return {x, frame.plot.top() + strip / 2.0 + row * strip};
@@ -227,7 +231,8 @@ void GrowthChart::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     const Frame place = frame();
-    if (place.plot.width() < 10 || place.plot.height() < 10) return;
+    if (place.plot.width() < 10 || place.plot.height() < 10)
+        return;
     drawAxes(painter, place);
     drawRankings(painter, place);
     if (m_history.entries().isEmpty()) {
@@ -270,7 +275,8 @@ void GrowthChart::drawAxes(QPainter &painter, const Frame &frame) const
         painter.drawLine(QPointF(x, frame.plot.bottom()), QPointF(x, frame.plot.bottom() + gap - frame.unit));
         QRectF label(x - dayWidth, frame.plot.bottom() + gap / 2, 2 * dayWidth, line);
         // The last day's number keeps inside the widget rather than centred on its day.
-        if (label.right() > width()) label.moveRight(width());
+        if (label.right() > width())
+            label.moveRight(width());
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, QString::number(day));
     }
     // The axes' titles: the values up the left, the strength up the right, the days and the
@@ -304,7 +310,8 @@ void GrowthChart::drawLines(QPainter &painter, const Frame &frame) const
         int low = 0;
         int high = 0;
         auto flush = [&] {
-            if (column < 0) return;
+            if (column < 0)
+                return;
             line.append(QPointF(frame.plot.left() + column, placeOf(frame, 0, low, series.axis).y()));
             if (high != low)
                 line.append(QPointF(frame.plot.left() + column, placeOf(frame, 0, high, series.axis).y()));
@@ -332,7 +339,8 @@ void GrowthChart::drawLines(QPainter &painter, const Frame &frame) const
         painter.setRenderHint(QPainter::Antialiasing, !thinned);
         QColor colour = series.colour;
         // Thinned, the strength's daily swings fill an area; it stays faint so the lines stand out on it.
-        if (thinned && series.value == &DayEntry::strength) colour.setAlpha(90);
+        if (thinned && series.value == &DayEntry::strength)
+            colour.setAlpha(90);
         painter.setPen(QPen(colour, thinned ? 0 : series.width * frame.unit, series.style));
         if (line.size() == 1)
             painter.drawEllipse(line.first(), series.width * frame.unit, series.width * frame.unit);
@@ -360,7 +368,8 @@ void GrowthChart::drawBouts(QPainter &painter, const Frame &frame) const
     QList<std::pair<Outcome, QPointF>> marks;
     double lastMark[3] = {-1e9, -1e9, -1e9};
     for (const DayEntry &entry : m_history.entries()) {
-        if (entry.kind != DayKind::Bout) continue;
+        if (entry.kind != DayKind::Bout)
+            continue;
         const QPointF mark = boutMarkOf(frame, entry);
         if (!crowded)
             lines.append(QLineF(mark.x(), frame.plot.top() + BoutStripHeight * frame.unit, mark.x(),
@@ -402,9 +411,8 @@ void GrowthChart::drawRankings(QPainter &painter, const Frame &frame) const
         shade = 1 - shade;
         if (band.width() > 24 * frame.unit) {
             painter.setPen(Qt::black);
-            painter.drawText(
-                band.adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                painter.fontMetrics().elidedText(entries[i].ranking, Qt::ElideRight, int(band.width()) - 4));
+            painter.drawText(band.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+                             painter.fontMetrics().elidedText(entries[i].ranking, Qt::ElideRight, int(band.width()) - 4));
         }
         i = end + 1;
     }
@@ -456,7 +464,8 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
                                                 (place.lastDay - place.firstDay);
         const QString *held = nullptr;
         for (const DayEntry &entry : m_history.entries()) {
-            if (entry.day > day + 0.5) break;
+            if (entry.day > day + 0.5)
+                break;
             held = &entry.ranking;
         }
         return held ? *held : QString();
@@ -464,7 +473,8 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
     const DayEntry *nearest = nullptr;
     double nearestDistance = (MarkRadius + 3) * place.unit;
     for (const DayEntry &entry : m_history.entries()) {
-        if (entry.kind != DayKind::Bout) continue;
+        if (entry.kind != DayKind::Bout)
+            continue;
         const QPointF mark = boutMarkOf(place, entry);
         const double distance = std::hypot(mark.x() - point.x(), mark.y() - point.y());
         if (distance <= nearestDistance) {
@@ -472,19 +482,19 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
             nearestDistance = distance;
         }
     }
-    if (!nearest) return {};
+    if (!nearest)
+        return {};
     const QString result = FightRecord::resultText(nearest->result);
     if (const auto accuracy = m_accuracy.constFind(nearest->day); accuracy != m_accuracy.cend())
         return tr("%1日目　%2　%3　命中率%4%")
-            .arg(nearest->day)
-            .arg(nearest->opponent, result)
-            .arg(*accuracy);
+            .arg(QString::number(nearest->day), nearest->opponent, result, QString::number(*accuracy));
     return QStringLiteral("%1日目　%2　%3").arg(nearest->day).arg(nearest->opponent, result);
 }
 
 bool GrowthChart::event(QEvent *event)
 {
-    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
     const QString text = hoverTextAt(help->pos());
     if (text.isEmpty()) {

@@ -36,8 +36,8 @@ public:
     QRectF rankingBand() const { return frame().rankings; }
 
     // The hover text at that point of the widget: the day, opponent and result of the bout
-    // whose mark lies there (and its accuracy when known), or the ranking title held on the day under the
-    // band of titles; empty elsewhere.
+    // whose mark lies there (and its accuracy when known), or the ranking title held on the day
+    // under the band of titles; empty elsewhere.
     QString hoverTextAt(const QPoint &point) const;
 
 protected:

@@ -72,6 +72,7 @@ MainCommand::MainCommand(Game &game) : m_game(game)
     buildCard(client);
     buildTabs(client);
     buildMenus();
+    retranslate();
 
     // Form_Load
     m_name->setText(m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Name).toText());
@@ -98,8 +99,7 @@ void MainCommand::buildCard(QWidget *client)
     m_ranking = new GameLabel(client);
     m_ranking->setObjectName(QStringLiteral("lblRanking"));
     m_ranking->setFont(gothicFont(RankingPointSize));
-    connect(&ScreenScale::instance(), &ScreenScale::changed, this,
-            [this] { showRanking(m_ranking->text()); });
+    connect(&ScreenScale::instance(), &ScreenScale::changed, this, [this] { showRanking(m_ranking->text()); });
     setTextColour(m_ranking, 0x0000FF);
     placeTwips(m_ranking, 240, 600, 2835, 330);
     m_warResult = addLabel(client, QStringLiteral("lblWarResult"), {});
@@ -119,10 +119,8 @@ void MainCommand::buildCard(QWidget *client)
         int top;
         int width;
     };
-    const Caption captions[4] = {{"体力：", 360, 1080, 720},
-                                 {"パンチ力：", 2760, 1080, 1440},
-                                 {"瞬発力：", 360, 1455, 1320},
-                                 {"根性：", 2760, 1455, 1440}};
+    const Caption captions[4] = {
+        {"体力：", 360, 1080, 720}, {"パンチ力：", 2760, 1080, 1440}, {"瞬発力：", 360, 1455, 1320}, {"根性：", 2760, 1455, 1440}};
     for (int k = 0; k < 4; ++k)
         placeTwips(addLabel(client, QStringLiteral("Label6(%1)").arg(k), QString::fromUtf8(captions[k].text)),
                    captions[k].left, captions[k].top, captions[k].width, 255);
@@ -153,6 +151,18 @@ QPushButton *MainCommand::addTabButton(QWidget *page, const QString &name, const
     return button;
 }
 
+void MainCommand::retranslate()
+{
+    m_lastFightButton->setText(tr("前の試合"));
+}
+
+void MainCommand::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
 void MainCommand::cmdLastFight_Click()
 {
     m_game.fightStats().showBout(boutsFought(m_game.state()), *this);
@@ -173,31 +183,27 @@ void MainCommand::buildTabs(QWidget *client)
     const int trainingWidths[4] = {1080, 1380, 1080, 615};
     const char *trainingCaptions[4] = {"サンドバック", "パンチングボール", "スパーリング", "休息"};
     for (int n = 0; n < 4; ++n) {
-        QPushButton *button =
-            addTabButton(training, QStringLiteral("cmdCommand(%1)").arg(n),
-                         QString::fromUtf8(trainingCaptions[n]), trainingLefts[n], trainingWidths[n]);
+        QPushButton *button = addTabButton(training, QStringLiteral("cmdCommand(%1)").arg(n),
+                                           QString::fromUtf8(trainingCaptions[n]), trainingLefts[n], trainingWidths[n]);
         if (n == 3)
             connect(button, &QPushButton::clicked, this, &MainCommand::rest);
         else
-            connect(button, &QPushButton::clicked, this,
-                    [this, n] { startActivity(static_cast<Activity>(n)); });
+            connect(button, &QPushButton::clicked, this, [this, n] { startActivity(static_cast<Activity>(n)); });
     }
 
     auto *info = new QWidget;
     info->setObjectName(QStringLiteral("SSTab1(1)"));
     m_tabs->addTab(info, QStringLiteral("情報"));
-    m_nextEnemyButton =
-        addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), QStringLiteral("次の対戦相手"), 90, 1170);
-    connect(m_nextEnemyButton, &QPushButton::clicked, this,
-            [this] { m_game.nextEnemyData().showOver(*this); });
+    m_nextEnemyButton = addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), QStringLiteral("次の対戦相手"), 90, 1170);
+    connect(m_nextEnemyButton, &QPushButton::clicked, this, [this] { m_game.nextEnemyData().showOver(*this); });
     connect(addTabButton(info, QStringLiteral("cmdMyStatus"), QStringLiteral("自分のステータス"), 1305, 1500),
             &QPushButton::clicked, this, [this] { m_game.myStatus().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdSenseki"), QStringLiteral("戦績"), 2850, 540),
-            &QPushButton::clicked, this, [this] { m_game.senseki().showOver(*this); });
+    connect(addTabButton(info, QStringLiteral("cmdSenseki"), QStringLiteral("戦績"), 2850, 540), &QPushButton::clicked,
+            this, [this] { m_game.senseki().showOver(*this); });
     connect(addTabButton(info, QStringLiteral("cmdGrowth"), QStringLiteral("成長記録"), 3435, 810),
             &QPushButton::clicked, this, [this] { m_game.growth().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdLastFight"), tr("前の試合"), 4290, 810),
-            &QPushButton::clicked, this, &MainCommand::cmdLastFight_Click);
+    m_lastFightButton = addTabButton(info, QStringLiteral("cmdLastFight"), QString(), 4290, 810);
+    connect(m_lastFightButton, &QPushButton::clicked, this, &MainCommand::cmdLastFight_Click);
 
     auto *system = new QWidget;
     system->setObjectName(QStringLiteral("SSTab1(2)"));
@@ -239,10 +245,8 @@ void MainCommand::buildMenus()
     QMenu *help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(QStringLiteral("目次(&C)"))->setObjectName(QStringLiteral("mnuHelpContents"));
-    help->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)..."))
-        ->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
-    help->addAction(QStringLiteral("プレイ記録のフォルダを開く(&R)"))
-        ->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
+    help->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&S)..."))->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
+    help->addAction(QStringLiteral("プレイ記録のフォルダを開く(&R)"))->setObjectName(QStringLiteral("mnuHelpReplayFolder"));
     help->addSeparator();
     help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"))->setObjectName(QStringLiteral("mnuHelpAbout"));
     connectHelpMenu(m_game, *this);
@@ -278,8 +282,7 @@ void MainCommand::subMainHyoji()
         m_nextDate->hide();
         m_nextEnemyButton->setEnabled(false);
     } else {
-        m_nextDate->setText(QStringLiteral("次の試合まであと：") + state.varNextDate.toText() +
-                            QStringLiteral("日"));
+        m_nextDate->setText(QStringLiteral("次の試合まであと：") + state.varNextDate.toText() + QStringLiteral("日"));
         m_nextDate->show();
         m_nextEnemyButton->setEnabled(true);
     }
@@ -300,11 +303,13 @@ void MainCommand::rest()
 void MainCommand::startActivity(Activity activity)
 {
     ActivityScreen *screen = m_game.activityScreen(activity);
-    if (!screen) return;
+    if (!screen)
+        return;
     GameState &state = m_game.state();
     hide();
     showCentredOver(*screen->form(), this);
-    if (activity == ActivitySparring) state.varSparMode = SparModeSparring;
+    if (activity == ActivitySparring)
+        state.varSparMode = SparModeSparring;
     screen->subOriginal();
     if (state.varSetsumeiOff[activity] == 0) {
         // The activity waits, visible but disabled, until the chairman's OK rings the gong.
@@ -321,7 +326,8 @@ void MainCommand::subOriginal()
     GameState &state = m_game.state();
     advanceCalendar(state);
     subMainHyoji();
-    if (!isFightDay(state)) return;
+    if (!isFightDay(state))
+        return;
     m_game.message(QStringLiteral("会長「さあ、試合の日だ！ベストを尽くせよ！」"));
     state.varSparMode = SparModeBout;
     startBout();
@@ -330,7 +336,8 @@ void MainCommand::subOriginal()
 void MainCommand::startBout()
 {
     ActivityScreen *spar = m_game.activityScreen(ActivityBout);
-    if (!spar) return;
+    if (!spar)
+        return;
     hide();
     spar->subOriginal();
     showCentredOver(*spar->form(), this);
@@ -348,9 +355,8 @@ void MainCommand::startBout()
 void MainCommand::subNextEnemyMsgBox()
 {
     const GameState &state = m_game.state();
-    m_game.message(
-        QStringLiteral("会長「次の試合相手は") + state.Chara(state.varNextEnemy, CharaTable::Name).toText() +
-        QStringLiteral("。試合はあと") + state.varNextDate.toText() + QStringLiteral("日後だ！」"));
+    m_game.message(QStringLiteral("会長「次の試合相手は") + state.Chara(state.varNextEnemy, CharaTable::Name).toText() +
+                   QStringLiteral("。試合はあと") + state.varNextDate.toText() + QStringLiteral("日後だ！」"));
 }
 
 void MainCommand::overwriteSave()
@@ -361,8 +367,7 @@ void MainCommand::overwriteSave()
     }
     // The player hears of success only once the file is written; a failure was told by the writer.
     if (m_game.saveDialog().subSaveFile())
-        m_game.message(QStringLiteral("「") + m_game.state().varFileName +
-                       QStringLiteral("」に上書きセーブしました。"));
+        m_game.message(QStringLiteral("「") + m_game.state().varFileName + QStringLiteral("」に上書きセーブしました。"));
 }
 
 void MainCommand::openSaveDialog()
@@ -379,8 +384,8 @@ void MainCommand::openLoadDialog()
 
 void MainCommand::quit()
 {
-    if (m_game.message(QStringLiteral("終了しますか？"), Prompter::Buttons::YesNo,
-                       QStringLiteral("ゲーム終了")) != Prompter::Answer::Yes)
+    if (m_game.message(QStringLiteral("終了しますか？"), Prompter::Buttons::YesNo, QStringLiteral("ゲーム終了")) !=
+        Prompter::Answer::Yes)
         return;
     m_game.message(QStringLiteral("お疲れさまでした。"));
     m_game.end();

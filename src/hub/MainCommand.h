@@ -30,6 +30,7 @@ public:
 protected:
     // The close box asks the same question as 終了.
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildCard(QWidget *client);
@@ -37,12 +38,12 @@ private:
     void buildMenus();
     // Shows the boxer's ranking title, set smaller when it is too long for its place.
     void showRanking(const QString &title);
-    QPushButton *addTabButton(QWidget *page, const QString &name, const QString &caption, int left,
-                              int width);
+    QPushButton *addTabButton(QWidget *page, const QString &name, const QString &caption, int left, int width);
 
     void rest();
     // Opens the statistics of the career's newest bout.
     void cmdLastFight_Click();
+    void retranslate();
     void startActivity(Activity activity);
     void startBout();
     void openSaveDialog();
@@ -59,4 +60,5 @@ private:
     QLabel *m_status[5] = {};
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_nextEnemyButton = nullptr;
+    QPushButton *m_lastFightButton = nullptr;
 };

@@ -153,7 +153,8 @@ void Senseki::showOver(QWidget &opener)
 
 QWidget &Senseki::opener()
 {
-    if (m_game.state().varEndFlag == 1) return m_game.ending();
+    if (m_game.state().varEndFlag == 1)
+        return m_game.ending();
     return m_game.hub();
 }
 

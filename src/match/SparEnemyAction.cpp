@@ -26,7 +26,8 @@ void Spar::TimerEnemyAction_Timer()
     showPlayerStrength();
     if (SessionStats *stats = counting())
         stats->countOpponentPunch(state.varNowRound, divisor == enemyPunchDivisor(true), state.varMyDamage);
-    if (strength.toInt() != 0) return;
+    if (strength.toInt() != 0)
+        return;
 
     subMyDownHyoji();
     WhoDown = 2;

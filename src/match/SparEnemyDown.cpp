@@ -18,10 +18,12 @@ void Spar::subEnemyDown()
     GameState &state = m_game.state();
     const int strength = state.varEnHP.toInt() - state.varEnDamage.toInt();
     // The sweat test sees the strength before it is held at 0.
-    if (sweatsAt(strength, enemyFullStrength())) setSweatVisible(true);
+    if (sweatsAt(strength, enemyFullStrength()))
+        setSweatVisible(true);
     state.varEnHP = std::max(0, strength);
     showEnemyStrength();
-    if (state.varEnHP.toInt() != 0) return;
+    if (state.varEnHP.toInt() != 0)
+        return;
 
     state.varDownCount = 1;
     setPunchButtonsEnabled(false);
@@ -43,10 +45,10 @@ void Spar::EnemyDownUPTimer_Timer()
     GameState &state = m_game.state();
     if (WhoDown == Cell(1) && varEnDown != 3) {
         const int full = enemyFullStrength();
-        state.varEnHP =
-            recoveredStrength(state.varEnHP.toInt(), knockdownRecovery(state.varEnGuts.toInt()), full);
+        state.varEnHP = recoveredStrength(state.varEnHP.toInt(), knockdownRecovery(state.varEnGuts.toInt()), full);
         showEnemyStrength();
-        if (sweatDriesAt(state.varEnHP.toInt(), full)) setSweatVisible(false);
+        if (sweatDriesAt(state.varEnHP.toInt(), full))
+            setSweatVisible(false);
     }
 
     switch (varDownJotai) {
@@ -62,11 +64,13 @@ void Spar::EnemyDownUPTimer_Timer()
             return;
         }
         moveFigure(FallStep);
-        if (topOf(m_rightArm[0]) > 3300) varDownJotai = 1;
+        if (topOf(m_rightArm[0]) > 3300)
+            varDownJotai = 1;
         break;
     case 1:
         ++varDownWait;
-        if (varDownWait == 2) varDownJotai = 2;
+        if (varDownWait == 2)
+            varDownJotai = 2;
         break;
     case 2:
         moveFigure(-FallStep);
@@ -98,8 +102,8 @@ void Spar::subEnemyUpHyoji()
 
 void Spar::moveFigure(int dy)
 {
-    QWidget *const parts[] = {m_head,     m_face,        m_front[0],    m_front[1],   m_front[2],
-                              m_front[3], m_rightArm[0], m_rightArm[1], m_leftArm[0], m_leftArm[1]};
+    QWidget *const parts[] = {m_head,        m_face,        m_front[0],   m_front[1],  m_front[2],
+                              m_front[3],    m_rightArm[0], m_rightArm[1], m_leftArm[0], m_leftArm[1]};
     for (QWidget *part : parts)
         setTop(part, topOf(part) + dy);
 }

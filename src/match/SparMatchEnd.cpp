@@ -39,14 +39,13 @@ void Spar::endBout()
         state.varSenseki[*recordRow][0] = state.Chara(enemy, CharaTable::Name);
     }
     auto recordResult = [&](int code) {
-        if (recordRow) state.varSenseki[*recordRow][1] = code;
+        if (recordRow)
+            state.varSenseki[*recordRow][1] = code;
         // The history keeps every bout, past the record's last row too.
         m_game.history().recordBout(state, enemy, code);
         m_game.fightLog().numberNewestBout(boutsFought(state), code);
     };
-    auto addOne = [&](int row, int column) {
-        state.Chara(row, column) = state.Chara(row, column).toInt() + 1;
-    };
+    auto addOne = [&](int row, int column) { state.Chara(row, column) = state.Chara(row, column).toInt() + 1; };
 
     switch (varWinLose) {
     case WinLoseNone:
@@ -77,8 +76,7 @@ void Spar::endBout()
         addOne(player, CharaTable::Losses);
         addOne(enemy, CharaTable::Wins);
         recordResult(resultCode(WinLoseLoss, state.varNowRound, varHantei == 1));
-        if (careerIsOver(state.Chara(player, CharaTable::Wins).toInt(),
-                         state.Chara(player, CharaTable::Losses).toInt())) {
+        if (careerIsOver(state.Chara(player, CharaTable::Wins).toInt(), state.Chara(player, CharaTable::Losses).toInt())) {
             m_game.message(QStringLiteral("会長「すまないが、おまえの戦績じゃあこれ以上はムリだ・・・。」"));
             m_game.message(QStringLiteral("ゲームオーバー"));
             m_game.end();

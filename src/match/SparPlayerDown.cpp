@@ -93,8 +93,7 @@ void Spar::collapse()
     m_watchCount.setEnabled(false);
     m_game.message(QStringLiteral("練習中に力つきて救急車で運ばれた・・・。"));
     m_game.message(QStringLiteral("二日後・・・"));
-    state.Chara(player, CharaTable::Strength) =
-        scaled(0.7, state.Chara(player, CharaTable::MaxStrength).toInt());
+    state.Chara(player, CharaTable::Strength) = scaled(0.7, state.Chara(player, CharaTable::MaxStrength).toInt());
     m_game.history().recordDay(state, DayKind::Sparring);
     state.varNowDate = state.varNowDate.toInt() + 1;
     m_game.history().recordDay(state, DayKind::Hospital);
@@ -119,12 +118,12 @@ void Spar::WakeUp_Click()
     ++state.varWakeUpCount;
     if (m_game.random().below(2) == 1) {
         Cell &strength = state.Chara(player, CharaTable::Strength);
-        strength = recoveredStrength(strength.toInt(),
-                                     knockdownRecovery(state.Chara(player, CharaTable::Guts).toInt()),
+        strength = recoveredStrength(strength.toInt(), knockdownRecovery(state.Chara(player, CharaTable::Guts).toInt()),
                                      state.Chara(player, CharaTable::MaxStrength).toInt());
     }
     showPlayerStrength();
-    if (m_wakeUp->text() == QStringLiteral("立て！") && state.varWakeUpCount > 20) riseFromCount();
+    if (m_wakeUp->text() == QStringLiteral("立て！") && state.varWakeUpCount > 20)
+        riseFromCount();
 }
 
 void Spar::riseFromCount()
@@ -152,10 +151,12 @@ bool Spar::riseHoldApplies() const
 void Spar::wakeUpPressed()
 {
     m_clickTakenByHold = riseHoldApplies();
-    if (!m_clickTakenByHold) return;
+    if (!m_clickTakenByHold)
+        return;
     WakeUp_Click();
     // The click may have raised the player; only a player still down keeps counting.
-    if (riseHoldApplies()) m_riseAssist.setEnabled(true);
+    if (riseHoldApplies())
+        m_riseAssist.setEnabled(true);
 }
 
 void Spar::wakeUpReleased()

@@ -37,7 +37,8 @@ void Spar::WatchCount_Timer()
     state.varClockSec = seconds;
     m_timerWatch->setText(clockText(state.varClockMin, seconds));
 
-    if (seconds != 0 || state.varClockMin != 0) return;
+    if (seconds != 0 || state.varClockMin != 0)
+        return;
     if (inInterval()) {
         endInterval();
         return;
@@ -93,8 +94,7 @@ void Spar::decide()
     m_game.message(QStringLiteral("会長「よく戦った！さあ、判定だ・・・」"));
     if (varEnDownAll > varMyDownAll) {
         varWinLose = WinLoseWin;
-        m_game.message(QStringLiteral("レフリー「") +
-                       state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
+        m_game.message(QStringLiteral("レフリー「") + state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
                        QStringLiteral("の勝ち！」"));
     } else if (varMyDownAll > varEnDownAll) {
         varWinLose = WinLoseLoss;

@@ -63,8 +63,8 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     return button;
 }
 
-ShapeWidget *addShape(QWidget *parent, ShapeWidget::Kind kind, const QString &name, quint32 fill, int left,
-                      int top, int width, int height)
+ShapeWidget *addShape(QWidget *parent, ShapeWidget::Kind kind, const QString &name, quint32 fill, int left, int top,
+                      int width, int height)
 {
     auto *shape = new ShapeWidget(kind, parent, name);
     shape->setFill(vbColor(fill));
@@ -74,7 +74,8 @@ ShapeWidget *addShape(QWidget *parent, ShapeWidget::Kind kind, const QString &na
 } // namespace
 
 Spar::Spar(Game &game)
-    : m_game(game), m_watchCount(game.scheduler(), [this] { WatchCount_Timer(); }),
+    : m_game(game),
+      m_watchCount(game.scheduler(), [this] { WatchCount_Timer(); }),
       m_timerEnemyAction(game.scheduler(), [this] { TimerEnemyAction_Timer(); }),
       m_downCountTimer(game.scheduler(), [this] { DownCountTimer_Timer(); }),
       m_enemyDownUpTimer(game.scheduler(), [this] { EnemyDownUPTimer_Timer(); }),
@@ -119,8 +120,7 @@ void Spar::buildRing()
     placeTwips(m_picture, 240, 120, 4095, 3495);
 
     // Created bottom to top: the floor view first, then the body, the face and the arms.
-    m_back[3] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Back(3)"), Blue, 0, 2400,
-                         4095, 1095);
+    m_back[3] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Back(3)"), Blue, 0, 2400, 4095, 1095);
     m_back[2] = new ShapeWidget(ShapeWidget::Kind::Rectangle, m_picture, QStringLiteral("Back(2)"));
     placeTwips(m_back[2], -120, 720, 4215, 255);
     const int legLefts[2] = {1080, 2520};
@@ -129,17 +129,17 @@ void Spar::buildRing()
                             legLefts[i], -120, 615, 2055);
     const int shoeLefts[2] = {960, 2400};
     for (int i = 0; i < 2; ++i)
-        m_back[i] = addShape(m_picture, ShapeWidget::Kind::RoundedSquare, QStringLiteral("Back(%1)").arg(i),
-                             0x000000, shoeLefts[i], 1800, 855, 855);
+        m_back[i] = addShape(m_picture, ShapeWidget::Kind::RoundedSquare, QStringLiteral("Back(%1)").arg(i), 0x000000,
+                             shoeLefts[i], 1800, 855, 855);
 
-    m_front[1] = addShape(m_picture, ShapeWidget::Kind::RoundedRectangle, QStringLiteral("Front(1)"), Skin,
-                          1200, 1320, 1935, 1935);
-    m_front[2] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Front(2)"), Blue, 1200,
-                          3120, 1935, 375);
-    m_front[3] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Front(3)"), 0xFFFFFF, 1680,
-                          3200, 975, 195);
-    m_front[0] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Front(0)"), Skin, 1920,
-                          960, 495, 375);
+    m_front[1] = addShape(m_picture, ShapeWidget::Kind::RoundedRectangle, QStringLiteral("Front(1)"), Skin, 1200, 1320,
+                          1935, 1935);
+    m_front[2] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Front(2)"), Blue, 1200, 3120, 1935,
+                          375);
+    m_front[3] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Front(3)"), 0xFFFFFF, 1680, 3200,
+                          975, 195);
+    m_front[0] = addShape(m_picture, ShapeWidget::Kind::Rectangle, QStringLiteral("Front(0)"), Skin, 1920, 960, 495,
+                          375);
     m_face = addShape(m_picture, ShapeWidget::Kind::Oval, QStringLiteral("Face"), Skin, 1680, 120, 975, 1095);
 
     // The face picture lies over the face; without a picture the face shows through the empty box.
@@ -154,14 +154,14 @@ void Spar::buildRing()
 
     const int gloveLefts[2] = {720, 2760};
     const int forearmLefts[2] = {840, 2880};
-    m_rightArm[1] = addShape(m_picture, ShapeWidget::Kind::Oval, QStringLiteral("RightArm(1)"), Skin,
-                             forearmLefts[0], 960, 615, 1815);
-    m_leftArm[1] = addShape(m_picture, ShapeWidget::Kind::Oval, QStringLiteral("LeftArm(1)"), Skin,
-                            forearmLefts[1], 960, 615, 1815);
-    m_rightArm[0] = addShape(m_picture, ShapeWidget::Kind::Circle, QStringLiteral("RightArm(0)"), Red,
-                             gloveLefts[0], 720, 855, 855);
-    m_leftArm[0] = addShape(m_picture, ShapeWidget::Kind::Circle, QStringLiteral("LeftArm(0)"), Red,
-                            gloveLefts[1], 720, 855, 855);
+    m_rightArm[1] = addShape(m_picture, ShapeWidget::Kind::Oval, QStringLiteral("RightArm(1)"), Skin, forearmLefts[0],
+                             960, 615, 1815);
+    m_leftArm[1] = addShape(m_picture, ShapeWidget::Kind::Oval, QStringLiteral("LeftArm(1)"), Skin, forearmLefts[1],
+                            960, 615, 1815);
+    m_rightArm[0] = addShape(m_picture, ShapeWidget::Kind::Circle, QStringLiteral("RightArm(0)"), Red, gloveLefts[0],
+                             720, 855, 855);
+    m_leftArm[0] = addShape(m_picture, ShapeWidget::Kind::Circle, QStringLiteral("LeftArm(0)"), Red, gloveLefts[1], 720,
+                            855, 855);
 
     m_lblCount = addLabel(m_picture, QStringLiteral("lblCount"), {}, 36);
     m_lblCount->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -191,8 +191,8 @@ void Spar::buildControls()
     connect(m_leftBody, &QPushButton::clicked, this, [this] { LeftPunch_Click(3); });
     connect(m_rightBody, &QPushButton::clicked, this, [this] { RightPunch_Click(3); });
 
-    m_guardCircle = addShape(this, ShapeWidget::Kind::Circle, QStringLiteral("GuardCircle"),
-                             GuardDesignColour, 1800, 4200, 855, 735);
+    m_guardCircle = addShape(this, ShapeWidget::Kind::Circle, QStringLiteral("GuardCircle"), GuardDesignColour, 1800,
+                             4200, 855, 735);
     m_mouseGuardFill = m_guardCircle->fill();
     m_guardCaption = addLabel(this, QStringLiteral("Label1"), QStringLiteral("ガード"), 9);
     m_guardCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -206,7 +206,8 @@ void Spar::buildControls()
     connect(m_wakeUp, &QPushButton::pressed, this, &Spar::wakeUpPressed);
     connect(m_wakeUp, &QPushButton::released, this, &Spar::wakeUpReleased);
     connect(m_wakeUp, &QPushButton::clicked, this, [this] {
-        if (!m_clickTakenByHold) WakeUp_Click();
+        if (!m_clickTakenByHold)
+            WakeUp_Click();
     });
 
     m_timerWatch = addLabel(this, QStringLiteral("TimerWatch"), QStringLiteral("3:00"), 14.25);
@@ -223,8 +224,8 @@ void Spar::buildControls()
 
 void Spar::buildPanel()
 {
-    auto *panel = addShape(this, ShapeWidget::Kind::RoundedRectangle, QStringLiteral("Shape1"), 0xFFFFFF,
-                           4680, 120, 3495, 5775);
+    auto *panel = addShape(this, ShapeWidget::Kind::RoundedRectangle, QStringLiteral("Shape1"), 0xFFFFFF, 4680, 120,
+                           3495, 5775);
     panel->lower();
 
     m_lblKaisen = addLabel(this, QStringLiteral("lblKaisen"), QStringLiteral("4回戦"), 9.75);
@@ -241,8 +242,7 @@ void Spar::buildPanel()
     m_myHPMax = new ShapeWidget(ShapeWidget::Kind::Rectangle, this, QStringLiteral("MyHPMax"));
     m_myHPMax->setBorder(vbColor(Blue));
     placeTwips(m_myHPMax, 5520, 2760, 0, 255);
-    m_myHPNow =
-        addShape(this, ShapeWidget::Kind::Rectangle, QStringLiteral("MyHPNow"), Blue, 5520, 2760, 0, 255);
+    m_myHPNow = addShape(this, ShapeWidget::Kind::Rectangle, QStringLiteral("MyHPNow"), Blue, 5520, 2760, 0, 255);
     m_myHPNow->setBorder(vbColor(Blue));
 
     QLabel *versus = addLabel(this, QStringLiteral("Label4"), QStringLiteral("VS"), 48);
@@ -255,8 +255,7 @@ void Spar::buildPanel()
     m_enHPMax = new ShapeWidget(ShapeWidget::Kind::Rectangle, this, QStringLiteral("EnHPMax"));
     m_enHPMax->setBorder(vbColor(Red));
     placeTwips(m_enHPMax, 5520, 5160, 0, 255);
-    m_enHPNow =
-        addShape(this, ShapeWidget::Kind::Rectangle, QStringLiteral("EnHPNow"), Red, 5520, 5160, 0, 255);
+    m_enHPNow = addShape(this, ShapeWidget::Kind::Rectangle, QStringLiteral("EnHPNow"), Red, 5520, 5160, 0, 255);
     m_enHPNow->setBorder(vbColor(Red));
 }
 
@@ -312,13 +311,11 @@ void Spar::subOriginal()
         state.varEnQuick = scaled(0.6, state.Chara(player, CharaTable::Quick).toInt());
         state.varEnGuts = scaled(0.6, state.Chara(player, CharaTable::Guts).toInt());
         loadFace(QStringLiteral("Spar.gif"));
-        m_timerEnemyAction.setInterval(
-            sparringActionInterval(state.Chara(enemyRow(), CharaTable::Quick).toInt()));
+        m_timerEnemyAction.setInterval(sparringActionInterval(state.Chara(enemyRow(), CharaTable::Quick).toInt()));
         setWindowWidthTwips(SparringWindowWidth);
         m_sparHP[0]->show();
         m_sparHP[1]->show();
-        m_sparHP[0]->setText(QStringLiteral("自分の体力：") +
-                             state.Chara(player, CharaTable::Strength).toText());
+        m_sparHP[0]->setText(QStringLiteral("自分の体力：") + state.Chara(player, CharaTable::Strength).toText());
         m_sparHP[1]->setText(QStringLiteral("相手の体力：") + state.varEnHP.toText());
     }
 
@@ -370,19 +367,20 @@ void Spar::setWindowWidthTwips(int outerWidth)
     const QRect before = geometry();
     setClientSizeTwips(this, outerWidth - WindowFrame, ClientHeight);
     // A screen already open narrows or widens about its middle, so it stays over the hub.
-    if (isVisible()) move(pos() + QPoint(before.center().x() - geometry().center().x(), 0));
+    if (isVisible())
+        move(pos() + QPoint(before.center().x() - geometry().center().x(), 0));
 }
 
 QJsonObject Spar::scriptState() const
 {
     auto cell = [](const Cell &value) {
-        if (value.isNumber()) return QJsonValue(value.toInt());
-        if (value.isText()) return QJsonValue(value.toText());
+        if (value.isNumber())
+            return QJsonValue(value.toInt());
+        if (value.isText())
+            return QJsonValue(value.toText());
         return QJsonValue();
     };
-    auto timer = [](const Timer &t) {
-        return QJsonObject{{"enabled", t.isEnabled()}, {"interval", t.interval()}};
-    };
+    auto timer = [](const Timer &t) { return QJsonObject{{"enabled", t.isEnabled()}, {"interval", t.interval()}}; };
     return QJsonObject{
         {"varMyDown", varMyDown},
         {"varEnDown", varEnDown},

@@ -44,8 +44,7 @@ QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, in
     return label;
 }
 
-template <typename Control>
-Control *addChoice(QWidget *parent, const QString &name, int top, int width = ChoiceWidth)
+template <typename Control> Control *addChoice(QWidget *parent, const QString &name, int top, int width = ChoiceWidth)
 {
     auto *control = new Control(parent);
     control->setObjectName(name);
@@ -99,15 +98,14 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_guardCue = addChoice<QComboBox>(this, QStringLiteral("cboGuardCue"), 2160);
     m_guardCue->addItems({QStringLiteral("色"), QStringLiteral("色と太い輪郭")});
 
-    addCaption(this, QStringLiteral("lblFightStats"), tr("試合データ"), 2640);
+    m_fightStatsCaption = addCaption(this, QStringLiteral("lblFightStats"), QString(), 2640);
     m_fightStats = addChoice<QCheckBox>(this, QStringLiteral("chkFightStats"), 2640);
-    m_fightStats->setText(tr("試合のあとに毎回表示する"));
 
-    QPushButton *defaults =
-        addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
+    QPushButton *defaults = addButton(this, QStringLiteral("cmdDefault"), QStringLiteral("既定に戻す"), 240, 1500);
     QPushButton *close = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), 4140, 1260);
     close->setDefault(true);
 
+    retranslate();
     showOptions();
     connect(m_scale, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(m_volume, &QSlider::valueChanged, this, &SettingsDialog::choose);
@@ -119,6 +117,19 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A `setting` line of a script changes the options while the dialog may be open.
     connect(&m_game, &Game::optionsChanged, this, &SettingsDialog::showOptions);
+}
+
+void SettingsDialog::retranslate()
+{
+    m_fightStatsCaption->setText(tr("試合データ"));
+    m_fightStats->setText(tr("試合のあとに毎回表示する"));
+}
+
+void SettingsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
@@ -150,7 +161,8 @@ void SettingsDialog::hideEvent(QHideEvent *event)
 
 void SettingsDialog::holdClock(bool hold)
 {
-    if (hold == m_clockHeld) return;
+    if (hold == m_clockHeld)
+        return;
     m_clockHeld = hold;
     if (hold)
         m_game.scheduler().pause();
@@ -174,7 +186,8 @@ void SettingsDialog::showOptions()
         const bool fits = m_game.scaleFits(Scales[i]);
         m_scale->setItemText(i, fits ? names[i] : QStringLiteral("%1 (画面に収まりません)").arg(names[i]));
         scales->item(i)->setEnabled(fits);
-        if (Scales[i] == options.scale) m_scale->setCurrentIndex(i);
+        if (Scales[i] == options.scale)
+            m_scale->setCurrentIndex(i);
     }
     m_volume->setValue(options.volume);
     m_volumeText->setText(QString::number(options.volume));
@@ -190,10 +203,8 @@ void SettingsDialog::choose()
     options.scale = Scales[std::max(0, m_scale->currentIndex())];
     options.volume = m_volume->value();
     options.mute = m_mute->isChecked();
-    options.riseAssist =
-        m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
-    options.guardCue =
-        m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
+    options.riseAssist = m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
+    options.guardCue = m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
     options.fightStats = m_fightStats->isChecked();
     m_volumeText->setText(QString::number(options.volume));
     m_game.setOptions(options);

@@ -23,6 +23,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     // Esc stands for 閉じる and goes through its click.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Shows the options in force, without taking them for the player's choice.
@@ -31,6 +32,7 @@ private:
     void choose();
     void restoreDefaults();
     void holdClock(bool hold);
+    void retranslate();
 
     Game &m_game;
     QComboBox *m_scale = nullptr;
@@ -39,6 +41,7 @@ private:
     QCheckBox *m_mute = nullptr;
     QCheckBox *m_riseAssist = nullptr;
     QComboBox *m_guardCue = nullptr;
+    QLabel *m_fightStatsCaption = nullptr;
     QCheckBox *m_fightStats = nullptr;
     bool m_clockHeld = false;
 };

@@ -37,8 +37,7 @@ const QString LoadForm = QStringLiteral("loadFile");
 const QString SaveForm = QStringLiteral("saveFile");
 
 static_assert(RecordWriter::MaxBytes == ScriptFile::MaxBytes, "a record is as large as a script may be");
-static_assert(SessionRecorder::MaxCarriedBytes < RecordWriter::MaxBytes,
-              "a record leaves room for its inputs");
+static_assert(SessionRecorder::MaxCarriedBytes < RecordWriter::MaxBytes, "a record leaves room for its inputs");
 
 QString keyName(int key)
 {
@@ -50,15 +49,15 @@ SessionRecorder::SessionRecorder(Game &game, QIODevice &out, Source source, cons
     : m_game(game), m_writer(out, game.scheduler().now()), m_source(source), m_options(game.options())
 {
     m_writer.setProblemListener([this](RecordWriter::Problem problem, const QString &what) {
-        tell(
-            problem == RecordWriter::Problem::Full
-                ? QStringLiteral("The record of this session stops here: %1.").arg(what)
-                : QStringLiteral("The record of this session cannot be written (%1): its last lines are kept "
-                                 "until they can be.")
-                      .arg(what));
+        tell(problem == RecordWriter::Problem::Full
+                 ? QStringLiteral("The record of this session stops here: %1.").arg(what)
+                 : QStringLiteral("The record of this session cannot be written (%1): its last lines are kept "
+                                  "until they can be.")
+                       .arg(what));
     });
     m_writer.writeHeader(QStringLiteral(RINGGLORY_VERSION), start);
-    if (m_source == Source::Player) m_writer.writeSetup(QStringLiteral("privatefolder"));
+    if (m_source == Source::Player)
+        m_writer.writeSetup(QStringLiteral("privatefolder"));
     // The options a game starts with are the player's own; a replay starts from the defaults.
     const GameOptions defaults;
     for (const QString &name : optionNames()) {
@@ -84,14 +83,14 @@ void SessionRecorder::finish()
     // An input cut short by the end of the program is written as far as it went: a menu item
     // that ended it never got to confirm itself.
     writeTickLines();
-    if (m_chosenAction) m_lines.append(m_chosenActionLine);
+    if (m_chosenAction)
+        m_lines.append(m_chosenActionLine);
     m_chosenAction = nullptr;
     m_writer.writeInputs(m_game.scheduler().now(), m_lines);
     m_lines.clear();
     m_letGo.clear();
     if (!m_writer.flush())
-        tell(QStringLiteral(
-                 "The record of this session is incomplete: its last %1 bytes could not be written.")
+        tell(QStringLiteral("The record of this session is incomplete: its last %1 bytes could not be written.")
                  .arg(m_writer.unwritten()));
 }
 
@@ -124,7 +123,8 @@ bool SessionRecorder::usable(QWidget *form)
 
 void SessionRecorder::beginInput(const QEvent *event, const QObject *receiver)
 {
-    if (m_depth++ > 0) return;
+    if (m_depth++ > 0)
+        return;
     m_inputEvent = event;
     const auto *widget = qobject_cast<const QWidget *>(receiver);
     m_inputForm = widget ? widget->window() : nullptr;
@@ -133,7 +133,8 @@ void SessionRecorder::beginInput(const QEvent *event, const QObject *receiver)
 
 void SessionRecorder::endInput()
 {
-    if (m_depth == 0 || --m_depth > 0) return;
+    if (m_depth == 0 || --m_depth > 0)
+        return;
     m_inputEvent = nullptr;
     m_inputForm = nullptr;
     m_chosenAction = nullptr;
@@ -151,7 +152,8 @@ void SessionRecorder::endInput()
     std::sort(unclicked.begin(), unclicked.end(), std::greater<>());
     for (const qsizetype line : std::as_const(unclicked))
         m_lines.removeAt(line);
-    if (m_lines.isEmpty()) return;
+    if (m_lines.isEmpty())
+        return;
     m_writer.writeInputs(m_game.scheduler().now(), m_lines);
     m_lines.clear();
 }
@@ -180,7 +182,8 @@ void SessionRecorder::clockCaughtUp(qint64 from, qint64 target, bool skipped)
 
 QString SessionRecorder::recordedPath(const QString &path) const
 {
-    if (m_source == Source::Script || path.isEmpty()) return path;
+    if (m_source == Source::Script || path.isEmpty())
+        return path;
     return QFileInfo(path).fileName();
 }
 
@@ -216,18 +219,22 @@ void SessionRecorder::noteKey(QWidget *form, const QString &line)
         note(line, form);
         return;
     }
-    if (canTake) note(line);
+    if (canTake)
+        note(line);
 }
 
 void SessionRecorder::writeTickLines()
 {
-    if (m_tickLines.isEmpty()) return;
+    if (m_tickLines.isEmpty())
+        return;
     QStringList lines;
     for (const TickLine &tickLine : std::as_const(m_tickLines)) {
-        if (!tickLine.isKey || usable(tickLine.keyForm)) lines.append(tickLine.line);
+        if (!tickLine.isKey || usable(tickLine.keyForm))
+            lines.append(tickLine.line);
     }
     m_tickLines.clear();
-    if (!lines.isEmpty()) m_writer.writeInputs(m_tickLinesAt, lines);
+    if (!lines.isEmpty())
+        m_writer.writeInputs(m_tickLinesAt, lines);
 }
 
 QString SessionRecorder::target(QWidget *form, const QObject *control)
@@ -239,20 +246,25 @@ void SessionRecorder::attach(QWidget *form)
 {
     form->installEventFilter(this);
     if (form->objectName() == SettingsForm) {
-        if (auto *close = form->findChild<QAbstractButton *>(SettingsClose)) attachButton(form, close);
+        if (auto *close = form->findChild<QAbstractButton *>(SettingsClose))
+            attachButton(form, close);
         return;
     }
     if (QWidget *background = ScriptTargets::background(form); background != form)
         background->installEventFilter(this);
 
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
-        if (!button->objectName().isEmpty()) attachButton(form, button);
+        if (!button->objectName().isEmpty())
+            attachButton(form, button);
     }
     for (QAction *action : form->findChildren<QAction *>()) {
-        if (action->objectName().isEmpty() || action->menu()) continue;
+        if (action->objectName().isEmpty() || action->menu())
+            continue;
         connect(action, &QAction::triggered, this, [this, form, action] {
-            if (action == m_chosenAction) m_chosenAction = nullptr;
-            if (takesInput()) note(QStringLiteral("click ") + target(form, action));
+            if (action == m_chosenAction)
+                m_chosenAction = nullptr;
+            if (takesInput())
+                note(QStringLiteral("click ") + target(form, action));
         });
     }
     // The item chosen in a menu may end the program before its own signal reaches the record:
@@ -260,21 +272,25 @@ void SessionRecorder::attach(QWidget *form)
     for (QMenu *menu : form->findChildren<QMenu *>())
         menu->installEventFilter(this);
     for (QLineEdit *edit : form->findChildren<QLineEdit *>()) {
-        if (edit->objectName().isEmpty()) continue;
+        if (edit->objectName().isEmpty())
+            continue;
         // Typed by the player or set by a script's `text`: either is an input's. A text the game
         // sets itself in a handler is set again by the same handler in the replay, to the same effect.
         connect(edit, &QLineEdit::textChanged, this, [this, form, edit](const QString &text) {
-            if (m_depth > 0 && takesInput()) note(QStringLiteral("text %1 %2").arg(target(form, edit), text));
+            if (m_depth > 0 && takesInput())
+                note(QStringLiteral("text %1 %2").arg(target(form, edit), text));
         });
         // Return in the save dialog's name saves, as its Open button does.
         if (form->objectName() == SaveForm) {
             connect(edit, &QLineEdit::returnPressed, this, [this, form] {
-                if (takesInput()) note(QStringLiteral("click %1.Open").arg(form->objectName()));
+                if (takesInput())
+                    note(QStringLiteral("click %1.Open").arg(form->objectName()));
             });
         }
     }
     for (QListWidget *list : form->findChildren<QListWidget *>()) {
-        if (!list->objectName().isEmpty()) attachList(form, list);
+        if (!list->objectName().isEmpty())
+            attachList(form, list);
     }
     for (KeyBindings *keys : form->findChildren<KeyBindings *>()) {
         // A key counts only from the keyboard (or when a box takes the keyboard away), never by
@@ -302,13 +318,15 @@ void SessionRecorder::attachButton(QWidget *form, QAbstractButton *button)
     const bool actsWhileHeld = button->property(ActsWhileHeld).toBool();
     if (actsWhileHeld) {
         connect(button, &QAbstractButton::pressed, this, [this, form, button] {
-            if (takesInput()) note(QStringLiteral("press ") + target(form, button));
+            if (takesInput())
+                note(QStringLiteral("press ") + target(form, button));
         });
     }
     // A click is noted as the button is let go, before its handler runs, so that it is in the
     // record even when the handler ends the program; the click that follows confirms it.
     connect(button, &QAbstractButton::released, this, [this, form, button, actsWhileHeld] {
-        if (m_depth == 0 || !takesInput()) return;
+        if (m_depth == 0 || !takesInput())
+            return;
         if (actsWhileHeld) {
             note(QStringLiteral("release ") + target(form, button));
             m_letGo.insert(button, m_lines.size() - 1);
@@ -318,22 +336,26 @@ void SessionRecorder::attachButton(QWidget *form, QAbstractButton *button)
         if (form->objectName() == LoadForm && button->objectName() == QLatin1String("Open")) {
             if (auto *files = form->findChild<QListWidget *>(QStringLiteral("File1"))) {
                 const QList<QListWidgetItem *> chosen = files->selectedItems();
-                if (!chosen.isEmpty()) noteChosenSave(form, chosen.first()->text());
+                if (!chosen.isEmpty())
+                    noteChosenSave(form, chosen.first()->text());
             }
         }
         note(QStringLiteral("click ") + target(form, button));
         m_letGo.insert(button, m_lines.size() - 1);
     });
     connect(button, &QAbstractButton::clicked, this, [this, form, button] {
-        if (!takesInput()) return;
-        if (m_letGo.remove(button) == 0) note(QStringLiteral("click ") + target(form, button));
+        if (!takesInput())
+            return;
+        if (m_letGo.remove(button) == 0)
+            note(QStringLiteral("click ") + target(form, button));
     });
 }
 
 void SessionRecorder::attachList(QWidget *form, QListWidget *list)
 {
     connect(list, &QListWidget::itemClicked, this, [this, form, list](QListWidgetItem *item) {
-        if (!takesInput() || !item) return;
+        if (!takesInput() || !item)
+            return;
         if (form->objectName() == LoadForm)
             noteChosenSave(form, item->text());
         else
@@ -344,21 +366,21 @@ void SessionRecorder::attachList(QWidget *form, QListWidget *list)
 void SessionRecorder::noteChosenSave(QWidget *form, const QString &name)
 {
     auto *dialog = qobject_cast<SaveLoadDialog *>(form);
-    if (!dialog) return;
+    if (!dialog)
+        return;
     const QString path = QDir(dialog->directory()).filePath(name);
     const QString historyPath = historyPathFor(path);
-    const QString select =
-        QStringLiteral("select %1.File1 %2").arg(form->objectName(), ScriptName::quoted(name));
+    const QString select = QStringLiteral("select %1.File1 %2").arg(form->objectName(), ScriptName::quoted(name));
     QStringList lines;
     for (const QString &file : {path, historyPath, fightStatsPathFor(path)}) {
         QFile source(file);
-        if (!source.open(QIODevice::ReadOnly)) continue;
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
         const QString fileName = QFileInfo(file).fileName();
         // Read no further than the record could carry, so a huge file costs neither memory nor time.
         const QByteArray contents = source.read(MaxCarriedBytes + 1);
         const bool whole = source.atEnd();
-        const QByteArray digest =
-            QCryptographicHash::hash(contents, QCryptographicHash::Sha256) + char(whole);
+        const QByteArray digest = QCryptographicHash::hash(contents, QCryptographicHash::Sha256) + char(whole);
         // A file already carried as it is now is in the replay's folder: the replay wrote it there,
         // or saved it there itself as the session did. One left out is not tried again.
         if (const auto known = m_carried.constFind(fileName); known != m_carried.cend() && *known == digest)
@@ -370,9 +392,8 @@ void SessionRecorder::noteChosenSave(QWidget *form, const QString &name)
                          .arg(ScriptName::quoted(fileName))
                          .arg(MaxCarriedBytes / (1024 * 1024));
             if (!m_toldNotCarried)
-                tell(QStringLiteral(
-                         "%1 is too large to go into the record of this session with the files it already "
-                         "holds: a replay will not find it.")
+                tell(QStringLiteral("%1 is too large to go into the record of this session with the files it already "
+                                    "holds: a replay will not find it.")
                          .arg(fileName));
             m_toldNotCarried = true;
             continue;
@@ -381,7 +402,8 @@ void SessionRecorder::noteChosenSave(QWidget *form, const QString &name)
         lines << QStringLiteral("file %1 %2").arg(ScriptName::quoted(fileName), QString::fromLatin1(base64));
     }
     // Chosen again as it was, by the keyboard or by a second look, the file is already in the record.
-    if (lines.isEmpty() && m_chosenSave == QStringList{select}) return;
+    if (lines.isEmpty() && m_chosenSave == QStringList{select})
+        return;
     m_chosenSave = {select};
     lines << select;
     for (const QString &line : std::as_const(lines))
@@ -393,14 +415,16 @@ void SessionRecorder::noteOptions()
     const GameOptions now = m_game.options();
     for (const QString &name : optionNames()) {
         const QString value = optionText(now, name);
-        if (value != optionText(m_options, name)) note(QStringLiteral("setting %1 %2").arg(name, value));
+        if (value != optionText(m_options, name))
+            note(QStringLiteral("setting %1 %2").arg(name, value));
     }
     m_options = now;
 }
 
 void SessionRecorder::noteMenuChoice(QMenu *menu, const QEvent *event)
 {
-    if (m_depth == 0 || !takesInput()) return;
+    if (m_depth == 0 || !takesInput())
+        return;
     QAction *chosen = nullptr;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<const QKeyEvent *>(event)->key();
@@ -409,7 +433,8 @@ void SessionRecorder::noteMenuChoice(QMenu *menu, const QEvent *event)
     } else if (event->type() == QEvent::MouseButtonRelease) {
         chosen = menu->actionAt(static_cast<const QMouseEvent *>(event)->position().toPoint());
     }
-    if (!chosen || chosen->menu() || chosen->objectName().isEmpty()) return;
+    if (!chosen || chosen->menu() || chosen->objectName().isEmpty())
+        return;
     // The menu's screen is the window of the bar or the menu it hangs from.
     QWidget *owner = menu;
     while (qobject_cast<QMenu *>(owner) && owner->parentWidget())
@@ -425,14 +450,14 @@ bool SessionRecorder::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget) return false;
+    if (!widget)
+        return false;
     QWidget *form = widget->window();
     switch (event->type()) {
     case QEvent::MouseMove: {
         // Only a screen that follows the mouse (the fight's guard) hears it move.
         // A screen behind a dialog or a box does not take the move, in a replay either.
-        if (ScriptTargets::background(form) != widget || !widget->hasMouseTracking() || !takesInput() ||
-            !usable(form))
+        if (ScriptTargets::background(form) != widget || !widget->hasMouseTracking() || !takesInput() || !usable(form))
             return false;
         const QPointF at = static_cast<QMouseEvent *>(event)->position();
         m_writer.writeMove(m_game.scheduler().now(), m_game.scheduler().ticksFired(), form->objectName(),

@@ -15,7 +15,8 @@ void askUntilAcceptable(Game &game, int column, const QString &prompt, const QSt
     for (;;) {
         const QString answer = game.prompter().input(prompt, NewBoxerCaption, defaultText);
         game.state().Chara(CharaTable::PlayerRow, column) = Cell(answer);
-        if (isAcceptableBoxerName(answer)) return;
+        if (isAcceptableBoxerName(answer))
+            return;
         game.message(QStringLiteral("きちんと入力して下さい。"));
     }
 }
@@ -39,9 +40,8 @@ void startNewCareer(Game &game)
     askUntilAcceptable(game, CharaTable::Birthplace, QStringLiteral("出身地を入力して下さい(五文字以内)"),
                        QStringLiteral("静岡県"));
 
-    game.message(
-        state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
-        QStringLiteral("さん。Ring Gloryの世界へようこそ！\r\n世界チャンピォン目指して頑張りましょう！"));
+    game.message(state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText() +
+                 QStringLiteral("さん。Ring Gloryの世界へようこそ！\r\n世界チャンピォン目指して頑張りましょう！"));
     game.message(QStringLiteral("会長「おう！新入りか！！いっぱいしごいてやるから覚悟しろよっ！"));
 
     state.varNextDate = 10;

@@ -62,7 +62,8 @@ class FightStatsFileTest : public QObject
 private slots:
     void totalsAddTheRoundsUp()
     {
-        const SessionStats &bout = sampleLog().sessions().at(1);
+        const FightLog log = sampleLog();
+        const SessionStats &bout = log.sessions().at(1);
         const RoundStats total = bout.total();
         QCOMPARE(total.punchesThrown(), 12);
         QCOMPARE(total.punchesWith(PunchOutcome::LandedHard), 4);

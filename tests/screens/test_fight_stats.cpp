@@ -4,6 +4,8 @@
 #include "fightstats/core/FightStatsText.h"
 #include "files/loadFile.h"
 #include "files/saveFile.h"
+#include "history/Growth.h"
+#include "history/GrowthChart.h"
 #include "hub/MainCommand.h"
 #include "info/Senseki.h"
 #include "match/Spar.h"
@@ -334,9 +336,15 @@ private slots:
         click(&card, QStringLiteral("Command1"));
         QVERIFY(!card.isVisible());
         QVERIFY(opener->isEnabled());
-        // The close box returns as OK does.
-        click(opener, fromTheRecord ? QStringLiteral("cmdFightStats") : QStringLiteral("cmdLastFight"));
+        // The close box and Esc return as OK does.
+        const QString button =
+            fromTheRecord ? QStringLiteral("cmdFightStats") : QStringLiteral("cmdLastFight");
+        click(opener, button);
         card.close();
+        QVERIFY(opener->isEnabled());
+        click(opener, button);
+        QTest::keyClick(&card, Qt::Key_Escape);
+        QVERIFY(!card.isVisible());
         QVERIFY(opener->isEnabled());
     }
 
@@ -462,6 +470,47 @@ private slots:
         career.saveAs(QStringLiteral("a"));
         QCOMPARE(contents(file + QStringLiteral(".broken")), present ? bytes : QByteArray());
         QVERIFY(decodeFightStats(contents(file)));
+    }
+
+    // The Growth chart's hover text gives the share of the bout's punches that landed, as the card counts it.
+    void growthHoverGivesTheAccuracy()
+    {
+        Career career;
+        GameState &state = career.state();
+        // A name that holds a marker of the texts it goes into is shown as it stands.
+        state.Chara(2, CharaTable::Name) = QStringLiteral("銀%3%4");
+        state.varNextDate = 1;
+        career.game().hub().subOriginal();
+        const int day = state.varNowDate.toInt();
+        Spar &spar = career.game().spar();
+        state.Chara(1, CharaTable::Strength) = 50000;
+        state.Chara(1, CharaTable::MaxStrength) = 50000;
+        for (int step = 0; spar.isVisible() && step < 10000; ++step) {
+            if (step % 9 == 0)
+                clickOn(&spar, step % 2 ? QStringLiteral("RightPunch(3)") : QStringLiteral("LeftPunch(1)"));
+            career.game().scheduler().advance(50);
+        }
+        click(&career.game().hub(), QStringLiteral("cmdLastFight"));
+        const QStringList total = gridCells(career.game().fightStats()).last();
+        QCOMPARE(labelText(career.game().fightStats(), QStringLiteral("lblBout")),
+                 QStringLiteral("第1戦　対 銀%3%4（%1日目）").arg(day));
+        click(&career.game().fightStats(), QStringLiteral("Command1"));
+        const int accuracy = (total[2].toInt() + total[3].toInt()) * 100 / total[1].toInt();
+
+        Growth &growth = career.game().growth();
+        growth.subOriginal();
+        growth.resize(growth.sizeHint().expandedTo(growth.size()));
+        auto *chart = growth.findChild<GrowthChart *>();
+        QStringList texts;
+        for (int y = 0; y < chart->height(); y += 2)
+            for (int x = 0; x < chart->width(); x += 2)
+                if (const QString text = chart->hoverTextAt(QPoint(x, y));
+                    text.contains(QStringLiteral("日目")))
+                    texts.append(text);
+        QVERIFY(!texts.isEmpty());
+        texts.removeDuplicates();
+        QCOMPARE(texts,
+                 QStringList{QStringLiteral("%1日目　銀%3%4　ドロー　命中率%2%").arg(day).arg(accuracy)});
     }
 };
 

@@ -39,8 +39,10 @@ struct KeyPlay
         for (int step = 0; step < 40; ++step) {
             QWidget *focus = form->focusWidget();
             const QString name = focus ? focus->objectName() : QStringLiteral("<none>");
-            if (!names.isEmpty() && name == names.first()) break;
-            if (focus) names << name;
+            if (!names.isEmpty() && name == names.first())
+                break;
+            if (focus)
+                names << name;
             run(QStringLiteral("key %1 Tab").arg(formName));
         }
         return names;
@@ -67,16 +69,16 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("chain");
         QTest::newRow("title") << QStringList{} << "frmMain" << QStringList{"Command1", "Command2"};
-        QTest::newRow("hub, training page") << QStringList{"career"} << "MainCommand"
-                                            << QStringList{"qt_tabwidget_tabbar", "cmdCommand(0)",
-                                                           "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)"};
+        QTest::newRow("hub, training page")
+            << QStringList{"career"} << "MainCommand"
+            << QStringList{"qt_tabwidget_tabbar", "cmdCommand(0)", "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)"};
         QTest::newRow("hub, information page")
             << QStringList{"career", "key MainCommand Right"} << "MainCommand"
-            << QStringList{"qt_tabwidget_tabbar", "cmdJohoNextEnemy", "cmdMyStatus",
-                           "cmdSenseki",          "cmdGrowth",        "cmdLastFight"};
+            << QStringList{"qt_tabwidget_tabbar", "cmdJohoNextEnemy", "cmdMyStatus", "cmdSenseki", "cmdGrowth",
+                           "cmdLastFight"};
         QTest::newRow("hub, system page")
-            << QStringList{"career", "key MainCommand Right", "key MainCommand Right"} << "MainCommand"
-            << QStringList{"qt_tabwidget_tabbar", "cmdSaveAs", "cmdSave", "cmdLoad", "cmdSyuryo"};
+            << QStringList{"career", "key MainCommand Right", "key MainCommand Right"}
+            << "MainCommand" << QStringList{"qt_tabwidget_tabbar", "cmdSaveAs", "cmdSave", "cmdLoad", "cmdSyuryo"};
         QTest::newRow("save dialog") << QStringList{"career", "click MainCommand.cmdSaveAs"} << "saveFile"
                                      << QStringList{"Drive1", "Dir1", "Text1", "Open", "Cancel"};
         QTest::newRow("load dialog") << QStringList{"career", "click MainCommand.cmdLoad"} << "loadFile"
@@ -112,14 +114,10 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("hub Return on 自分のステータス") << "Return"
-                                                        << "information" << 2 << "MyStatus";
-        QTest::newRow("hub keypad Enter on 戦績") << "Enter"
-                                                  << "information" << 3 << "Senseki";
-        QTest::newRow("hub Space on 次の対戦相手") << "Space"
-                                                   << "information" << 1 << "NextEnemyData";
-        QTest::newRow("title Return on Load Game") << "Return"
-                                                   << "title" << 1 << "loadFile";
+        QTest::newRow("hub Return on 自分のステータス") << "Return" << "information" << 2 << "MyStatus";
+        QTest::newRow("hub keypad Enter on 戦績") << "Enter" << "information" << 3 << "Senseki";
+        QTest::newRow("hub Space on 次の対戦相手") << "Space" << "information" << 1 << "NextEnemyData";
+        QTest::newRow("title Return on Load Game") << "Return" << "title" << 1 << "loadFile";
     }
     void enterPressesTheFocusedButton()
     {
@@ -177,8 +175,7 @@ private slots:
         play.run(QStringLiteral("key loadFile Return"));
         QDir::setCurrent(saved);
         QVERIFY2(!play.transcript.hadErrors(), qPrintable(play.output));
-        QCOMPARE(play.fixture.state().Chara(CharaTable::PlayerRow, CharaTable::Name),
-                 Cell(QStringLiteral("鈴木")));
+        QCOMPARE(play.fixture.state().Chara(CharaTable::PlayerRow, CharaTable::Name), Cell(QStringLiteral("鈴木")));
         QVERIFY(play.fixture.game->hub().isVisible());
     }
 
@@ -237,7 +234,8 @@ private slots:
         // Tab from the page's tab to the opener, then Enter on it.
         for (int tab = 1; tab <= 4; ++tab) {
             opening << QStringLiteral("key MainCommand Tab");
-            if (tab == buttonsOfPage(page).indexOf(opener) + 1) break;
+            if (tab == buttonsOfPage(page).indexOf(opener) + 1)
+                break;
         }
         opening << QStringLiteral("key MainCommand Return");
 
@@ -258,18 +256,12 @@ private slots:
     {
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("form");
-        QTest::newRow("title") << ""
-                               << "frmMain";
-        QTest::newRow("hub") << ""
-                             << "MainCommand";
-        QTest::newRow("status card") << "MainCommand.cmdMyStatus"
-                                     << "MyStatus";
-        QTest::newRow("成長記録") << "MainCommand.cmdGrowth"
-                                  << "Growth";
-        QTest::newRow("load dialog") << "MainCommand.cmdLoad"
-                                     << "loadFile";
-        QTest::newRow("instructions") << "MainCommand.cmdCommand(1)"
-                                      << "Setsumei";
+        QTest::newRow("title") << "" << "frmMain";
+        QTest::newRow("hub") << "" << "MainCommand";
+        QTest::newRow("status card") << "MainCommand.cmdMyStatus" << "MyStatus";
+        QTest::newRow("成長記録") << "MainCommand.cmdGrowth" << "Growth";
+        QTest::newRow("load dialog") << "MainCommand.cmdLoad" << "loadFile";
+        QTest::newRow("instructions") << "MainCommand.cmdCommand(1)" << "Setsumei";
     }
     void focusShowsFromTheStart()
     {
@@ -277,8 +269,10 @@ private slots:
         QFETCH(QString, form);
         KeyPlay play;
         play.fixture.game->openTitle();
-        if (form != QLatin1String("frmMain")) startCareer(play.fixture);
-        if (!click.isEmpty()) play.run(QStringLiteral("click ") + click);
+        if (form != QLatin1String("frmMain"))
+            startCareer(play.fixture);
+        if (!click.isEmpty())
+            play.run(QStringLiteral("click ") + click);
         QWidget *window = play.fixture.game->form(form);
         QVERIFY(window && window->isVisible());
         QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
@@ -342,7 +336,8 @@ private slots:
             QStringList found;
             for (const QAction *action : actions) {
                 const QRegularExpressionMatch match = mnemonic.match(action->text());
-                if (match.hasMatch()) found << match.captured(1).toUpper();
+                if (match.hasMatch())
+                    found << match.captured(1).toUpper();
             }
             return found;
         };
@@ -350,7 +345,8 @@ private slots:
         QVERIFY(bar);
         QList<QList<QAction *>> menus = {bar->actions()};
         for (const QAction *entry : bar->actions())
-            if (entry->menu()) menus << entry->menu()->actions();
+            if (entry->menu())
+                menus << entry->menu()->actions();
         for (const QList<QAction *> &menu : std::as_const(menus)) {
             const QStringList used = letters(menu);
             QCOMPARE(QSet<QString>(used.cbegin(), used.cend()).size(), used.size());
@@ -385,7 +381,8 @@ private:
         const QStringList recorded = QString::fromUtf8(record.data()).split(QLatin1Char('\n'));
         QStringList inputs;
         for (const QString &line : recorded)
-            if (!line.startsWith(QLatin1Char('#'))) inputs << line;
+            if (!line.startsWith(QLatin1Char('#')))
+                inputs << line;
         played.record = inputs.join(QLatin1Char('\n'));
         return played;
     }

@@ -386,9 +386,10 @@ private slots:
                                                                 "保存場所を確かめて下さい。")});
         QVERIFY(report.value(QStringLiteral("oldKept")).toBool());
         QStringList expected{QStringLiteral("career.sav")};
-        // The earlier save wrote its history beside it; the failed one adds nothing.
+        // The earlier save wrote its history, fight statistics and films beside it; the failed one adds nothing.
         if (overwrite)
-            expected.prepend(QStringLiteral("career.history.csv"));
+            expected = QStringList{QStringLiteral("career.bouts.txt"), QStringLiteral("career.films"),
+                                   QStringLiteral("career.history.csv"), QStringLiteral("career.sav")};
         if (tmpfs)
             expected.append(QStringLiteral("filler"));
         QCOMPARE(listed("entries"), expected);

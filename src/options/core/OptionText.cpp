@@ -17,7 +17,8 @@ template <typename Value, std::size_t N>
 QString wordOf(const std::array<std::pair<Value, const char *>, N> &words, Value value)
 {
     for (const auto &[known, word] : words)
-        if (known == value) return QString::fromLatin1(word);
+        if (known == value)
+            return QString::fromLatin1(word);
     return {};
 }
 
@@ -45,11 +46,14 @@ const std::array<std::pair<GameOptions::GuardCue, const char *>, 2> GuardCueWord
 // Whole numbers 0 to 100 written plainly: no sign, blank, fraction or more than three digits.
 bool volumeOf(const QString &text, int &volume)
 {
-    if (text.isEmpty() || text.size() > 3) return false;
+    if (text.isEmpty() || text.size() > 3)
+        return false;
     for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
     const int value = text.toInt();
-    if (value > 100) return false;
+    if (value > 100)
+        return false;
     volume = value;
     return true;
 }
@@ -57,29 +61,41 @@ bool volumeOf(const QString &text, int &volume)
 
 QStringList optionNames()
 {
-    return {QStringLiteral("scale"),      QStringLiteral("volume"),   QStringLiteral("mute"),
-            QStringLiteral("riseAssist"), QStringLiteral("guardCue"), QStringLiteral("fightStats")};
+    return {QStringLiteral("scale"), QStringLiteral("volume"), QStringLiteral("mute"), QStringLiteral("riseAssist"),
+            QStringLiteral("guardCue"), QStringLiteral("fightStats")};
 }
 
 bool setOptionText(GameOptions &options, const QString &name, const QString &value)
 {
-    if (name == QLatin1String("scale")) return valueOf(ScaleWords, value, options.scale);
-    if (name == QLatin1String("volume")) return volumeOf(value, options.volume);
-    if (name == QLatin1String("mute")) return valueOf(OnOffWords, value, options.mute);
-    if (name == QLatin1String("riseAssist")) return valueOf(RiseAssistWords, value, options.riseAssist);
-    if (name == QLatin1String("guardCue")) return valueOf(GuardCueWords, value, options.guardCue);
-    if (name == QLatin1String("fightStats")) return valueOf(OnOffWords, value, options.fightStats);
+    if (name == QLatin1String("scale"))
+        return valueOf(ScaleWords, value, options.scale);
+    if (name == QLatin1String("volume"))
+        return volumeOf(value, options.volume);
+    if (name == QLatin1String("mute"))
+        return valueOf(OnOffWords, value, options.mute);
+    if (name == QLatin1String("riseAssist"))
+        return valueOf(RiseAssistWords, value, options.riseAssist);
+    if (name == QLatin1String("guardCue"))
+        return valueOf(GuardCueWords, value, options.guardCue);
+    if (name == QLatin1String("fightStats"))
+        return valueOf(OnOffWords, value, options.fightStats);
     return false;
 }
 
 QString optionText(const GameOptions &options, const QString &name)
 {
-    if (name == QLatin1String("scale")) return wordOf(ScaleWords, options.scale);
-    if (name == QLatin1String("volume")) return QString::number(options.volume);
-    if (name == QLatin1String("mute")) return wordOf(OnOffWords, options.mute);
-    if (name == QLatin1String("riseAssist")) return wordOf(RiseAssistWords, options.riseAssist);
-    if (name == QLatin1String("guardCue")) return wordOf(GuardCueWords, options.guardCue);
-    if (name == QLatin1String("fightStats")) return wordOf(OnOffWords, options.fightStats);
+    if (name == QLatin1String("scale"))
+        return wordOf(ScaleWords, options.scale);
+    if (name == QLatin1String("volume"))
+        return QString::number(options.volume);
+    if (name == QLatin1String("mute"))
+        return wordOf(OnOffWords, options.mute);
+    if (name == QLatin1String("riseAssist"))
+        return wordOf(RiseAssistWords, options.riseAssist);
+    if (name == QLatin1String("guardCue"))
+        return wordOf(GuardCueWords, options.guardCue);
+    if (name == QLatin1String("fightStats"))
+        return wordOf(OnOffWords, options.fightStats);
     return {};
 }
 
