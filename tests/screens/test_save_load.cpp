@@ -332,8 +332,8 @@ private slots:
                 click(&career.saveDialog(), "Open");
         };
 
-        // Room for the save, its history and the retry's temporary file once the filler is gone.
-        const ChildRun run = runInChild([&] { return !tmpfs || mountPrivateTmpfs(career.directory.path(), 16); }, [&] {
+        // Room for the save, the files beside it and the retry's temporary file once the filler is gone.
+        const ChildRun run = runInChild([&] { return !tmpfs || mountPrivateTmpfs(career.directory.path(), 32); }, [&] {
             // The older save is day 1 of this career; the career goes on to day 2.
             if (overwrite)
                 career.saveAs(QStringLiteral("career"));
