@@ -52,6 +52,7 @@ seed_files() {
         fuzz_script) find tests/scenarios -name '*.script' ;;
         fuzz_save_reader) find tests fuzz -name '*.sav' ;;
         fuzz_history_csv) find fuzz -name '*.history.csv' ;;
+        fuzz_fight_stats) find fuzz -name '*.bouts.txt' ;;
     esac
 }
 

@@ -5,8 +5,11 @@
 #include "app/ScriptDriver.h"
 #include "app/ScriptTargets.h"
 #include "data/GameStateJson.h"
+#include "match/Spar.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Twips.h"
+#include "replay/FilmLookup.h"
+#include "replay/FilmPlayer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 const QString FightDayMessage = QStringLiteral("会長「さあ、試合の日だ！ベストを尽くせよ！」");
@@ -172,6 +176,17 @@ void SoakBot::newGame()
     m_transcript.setClock(&m_game->scheduler());
     m_game->setTranscript(&m_transcript);
     m_driver = std::make_unique<ScriptDriver>(*m_game, *m_prompter, m_transcript);
+    m_filming = false;
+    m_boutEnded = false;
+    QObject::connect(m_game.get(), &Game::firstBell, m_game.get(), [this, endsHeard = false]() mutable {
+        m_stream.flush();
+        m_filming = true;
+        m_bellAt = m_output.size();
+        m_boutText.clear();
+        m_filmedBout = m_game->state().varSensekiCount + 1;
+        if (!std::exchange(endsHeard, true))
+            QObject::connect(&m_game->spar(), &Spar::boutEnded, m_game.get(), [this] { m_boutEnded = true; });
+    });
     m_game->openTitle();
     m_boutsOpen = 0;
     m_lastRecordCount = 0;
@@ -274,7 +289,14 @@ bool SoakBot::runLine(const QString &line)
     m_output.clear();
     m_driver->runCommand(int(m_replay.size()), line);
     ++m_figures.lines;
+    if (m_filming) {
+        m_stream.flush();
+        m_boutText += m_output.mid(m_bellAt);
+        m_bellAt = 0;
+    }
     m_violation = checkAfterLine(line);
+    if (m_violation.isEmpty() && m_boutEnded)
+        m_violation = checkFilm();
     return m_violation.isEmpty();
 }
 
@@ -552,4 +574,42 @@ void SoakBot::watch()
         std::fflush(stderr);
         std::_Exit(3);
     }
+}
+
+QString SoakBot::checkFilm()
+{
+    m_boutEnded = false;
+    m_filming = false;
+    // Past the record's last row a bout has no row to be watched from, and no film.
+    if (m_filmedBout > GameState::SensekiCapacity)
+        return {};
+    ++m_figures.filmsWatched;
+    BoutFilm film;
+    if (const FilmProblem problem = filmOfBout(*m_game, m_filmedBout, film); problem != FilmProblem::None)
+        return QStringLiteral("bout %1 left no film to watch: %2").arg(m_filmedBout).arg(filmProblemText(problem));
+    QString watched;
+    QTextStream out(&watched);
+    {
+        FilmPlayer player(film, m_game->scaleInForce());
+        player.setOutput(&out);
+        if (!player.start() || !player.playTo(film.endMs))
+            return QStringLiteral("the film of bout %1 does not play: %2")
+                .arg(m_filmedBout)
+                .arg(player.refusal().isEmpty() ? player.error() : player.refusal());
+    }
+    out.flush();
+    QStringList fought;
+    for (const QString &line : m_boutText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.section(QLatin1Char('\t'), 0, 0).toLongLong() <= film.endMs)
+            fought << line;
+    const QStringList played = watched.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (played == fought)
+        return {};
+    qsizetype at = 0;
+    while (at < played.size() && at < fought.size() && played[at] == fought[at])
+        ++at;
+    return QStringLiteral("the film of bout %1 plays differently from line %2: %3 where the bout wrote %4")
+        .arg(m_filmedBout)
+        .arg(at + 1)
+        .arg(played.value(at, QStringLiteral("(end)")), fought.value(at, QStringLiteral("(end)")));
 }

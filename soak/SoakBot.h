@@ -41,7 +41,9 @@ class QWidget;
 //    before the hub takes charge again (once the game has a fight screen);
 //  - every file the game saved loads back, in a fresh game through the title's Load
 //    Game, to the same career as the game shows it;
-//  - the script driver ran every line the bot chose (the bot only picks what a player could use).
+//  - the script driver ran every line the bot chose (the bot only picks what a player could use);
+//  - every bout's film plays back, in a game of its own, to the very lines the bout wrote from
+//    its first bell to its result.
 // On a violation it prints the step, the seed and the game's script so far, and stops.
 class SoakBot
 {
@@ -66,6 +68,7 @@ public:
         qint64 careers = 0;
         qint64 gameDays = 0;
         qint64 boutsRecorded = 0;
+        qint64 filmsWatched = 0;
         qint64 savesVerified = 0;
         qint64 loads = 0;
         qint64 gameMs = 0;
@@ -106,6 +109,8 @@ private:
     QString checkAfterLine(const QString &line);
     QString checkBouts(int announced, bool loaded);
     QString checkSavedFile(const QString &line);
+    // The film of the bout that just ended against what the bout wrote.
+    QString checkFilm();
     QString reloadDiffers(const QString &path, const QJsonObject &expected);
     static QString careerDifference(const QJsonObject &expected, const QJsonObject &actual);
     void report(const QString &violation);
@@ -133,6 +138,12 @@ private:
     ScriptedPrompter *m_prompter = nullptr;
     std::unique_ptr<Game> m_game;
     std::unique_ptr<ScriptDriver> m_driver;
+    // What the game wrote since the first bell of the bout under way, and where in this line's output it began.
+    bool m_filming = false;
+    qsizetype m_bellAt = 0;
+    QString m_boutText;
+    bool m_boutEnded = false;
+    int m_filmedBout = 0;
 
     mutable std::mutex m_replayLock;
     QStringList m_replay;

@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     const SoakBot::Figures &figures = bot.figures();
     log << "soak: seed " << options.seed << ": " << figures.steps << " steps, " << figures.lines << " script lines, "
         << figures.games << " games, " << figures.careers << " careers, " << figures.gameDays << " game days, "
-        << figures.boutsRecorded << " bouts recorded, " << figures.savesVerified << " saved files reloaded, "
+        << figures.boutsRecorded << " bouts recorded, " << figures.filmsWatched << " films watched, " << figures.savesVerified << " saved files reloaded, "
         << figures.loads << " loads, " << figures.gameMs / 1000 << " s of game time, " << figures.unansweredBoxes
         << " boxes without a queued answer, " << QString::number(double(wall.elapsed()) / 1000.0, 'f', 1) << " s\n";
     log << (clean ? "soak: every invariant held\n" : "soak: FAILED\n");

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "ending/Ending.h"
+#include "fightstats/FightStats.h"
 #include "files/loadFile.h"
 #include "files/saveFile.h"
 #include "history/Growth.h"
@@ -15,6 +16,9 @@
 #include "options/core/GameWindowSizes.h"
 #include "options/core/OptionText.h"
 #include "platform/LanguageSwitch.h"
+#include "replay/FilmLookup.h"
+#include "replay/FilmRecorder.h"
+#include "replay/FilmViewer.h"
 #include "platform/ScreenScale.h"
 #include "platform/Transcript.h"
 #include "platform/Twips.h"
@@ -64,7 +68,8 @@ template <typename Form> Form &Game::formOnFirstUse(std::unique_ptr<Form> &slot)
 }
 
 Game::Game(Ports ports)
-    : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings)), m_storedLanguage(m_options.language)
+    : m_ports(std::move(ports)), m_options(loadOptions(*m_ports.settings)), m_storedLanguage(m_options.language),
+      m_filmRecorder(std::make_unique<FilmRecorder>(*this))
 {
     m_ports.prompter->setClock(&m_scheduler);
     m_pad = std::make_unique<PadInput>(*this, *m_ports.controllers);
@@ -222,6 +227,18 @@ SettingsDialog &Game::openSettings(QWidget &owner)
     return *m_settingsDialog;
 }
 
+void Game::watchBout(QWidget &opener, int bout, bool scenesOnly)
+{
+    BoutFilm film;
+    if (const FilmProblem problem = filmOfBout(*this, bout, film); problem != FilmProblem::None) {
+        message(filmProblemText(problem));
+        return;
+    }
+    auto *viewer = new FilmViewer(*this, film, scenesOnly, opener);
+    registerForm(viewer);
+    showCentredOver(*viewer, &opener);
+}
+
 SettingsDialog *Game::settingsDialog() const
 {
     return m_settingsDialog;
@@ -273,6 +290,11 @@ Senseki &Game::senseki()
 Growth &Game::growth()
 {
     return formOnFirstUse(m_growth);
+}
+
+FightStats &Game::fightStats()
+{
+    return formOnFirstUse(m_fightStats);
 }
 
 Ending &Game::ending()

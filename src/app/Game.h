@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/GameState.h"
+#include "fightstats/core/FightLog.h"
+#include "fightstats/core/FightStatsFile.h"
 #include "history/core/CareerHistory.h"
 #include "input/ControllerPort.h"
 #include "options/core/GameOptions.h"
@@ -14,6 +16,7 @@
 #include "platform/Terminator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scheduler.h"
+#include "replay/core/FilmFile.h"
 #include "title/frmMain.h"
 
 #include <QList>
@@ -23,6 +26,8 @@
 
 class ActivityScreen;
 class Ending;
+class FilmRecorder;
+class FightStats;
 class Growth;
 class MainCommand;
 class MyStatus;
@@ -70,6 +75,22 @@ public:
     // another boxer's, days past the save): the next save there keeps it under another name.
     // Empty when there is none.
     QString &unreadHistoryFile() { return m_unreadHistoryFile; }
+    // The film of every bout of the career by its row in the fight record; a new career starts
+    // them afresh and a load replaces them.
+    CareerFilms &films() { return m_films; }
+    // The films file beside the save last loaded when the load could not read it: the next save
+    // there keeps it under another name. Empty when there is none.
+    QString &unreadFilmFile() { return m_unreadFilmFile; }
+    // Films each bout as it is fought.
+    FilmRecorder &filmRecorder() { return *m_filmRecorder; }
+    // Every bout and sparring session counted in this career; a new career starts it afresh
+    // and a load replaces it.
+    FightLog &fightLog() { return m_fightLog; }
+    // How the last load found the statistics file beside the save (Loaded for a new career).
+    FightStatsLoad &fightStatsLoad() { return m_fightStatsLoad; }
+    // The statistics file beside the save last loaded when the load could not use it: the next
+    // save there keeps it under another name. Empty when there is none.
+    QString &unreadFightStatsFile() { return m_unreadFightStatsFile; }
     Scheduler &scheduler() { return m_scheduler; }
     Random &random() { return *m_ports.random; }
     Prompter &prompter() { return *m_ports.prompter; }
@@ -121,6 +142,8 @@ public:
     Senseki &senseki();
     // The growth chart, created on first use.
     Growth &growth();
+    // The fight statistics card, created on first use.
+    FightStats &fightStats();
     // The ending screen, created on first use; it stays hidden and silent until openEnding().
     Ending &ending();
     // After the win over the last champion: shows the ending screen over OPENER (the bout)
@@ -131,6 +154,9 @@ public:
     // Opens the settings dialog over that screen (or raises the one open); it pauses the
     // clock while it is open and deletes itself when it closes.
     SettingsDialog &openSettings(QWidget &owner);
+    // Opens the viewer of the film of the bout on that row of the fight record over OPENER,
+    // whole or only its knockdown scenes, or says in a box why that bout cannot be watched.
+    void watchBout(QWidget &opener, int bout, bool scenesOnly);
     // The settings dialog while it is open, else null.
     SettingsDialog *settingsDialog() const;
     // The fight screen, created on first use.
@@ -170,6 +196,8 @@ signals:
     void bindingsChanged();
     // A new screen has become part of the game (see forms()).
     void formRegistered(QWidget *form);
+    // A bout's clock starts: at once as it opens, or at the OK of the chairman's instructions.
+    void firstBell(bool afterInstructions);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -193,9 +221,15 @@ private:
     GameState m_state;
     CareerHistory m_history;
     QString m_unreadHistoryFile;
+    FightLog m_fightLog;
+    FightStatsLoad m_fightStatsLoad = FightStatsLoad::Loaded;
+    QString m_unreadFightStatsFile;
     GameOptions m_options;
     // The language the settings store keeps, which --language does not change.
     GameOptions::Language m_storedLanguage = GameOptions::Language::Auto;
+    CareerFilms m_films;
+    QString m_unreadFilmFile;
+    std::unique_ptr<FilmRecorder> m_filmRecorder;
     Transcript *m_transcript = nullptr;
     bool m_fitToScreen = false;
     QSize m_fitArea;
@@ -206,6 +240,7 @@ private:
     std::unique_ptr<NextEnemyData> m_nextEnemyData;
     std::unique_ptr<Senseki> m_senseki;
     std::unique_ptr<Growth> m_growth;
+    std::unique_ptr<FightStats> m_fightStats;
     std::unique_ptr<Ending> m_ending;
     std::unique_ptr<Spar> m_spar;
     std::unique_ptr<saveFile> m_saveDialog;

@@ -15,7 +15,11 @@
 #include "platform/Twips.h"
 #include "platform/core/FolderConfinement.h"
 #include "platform/core/SafeFileWrite.h"
+#include "replay/FilmLookup.h"
+#include "replay/FilmPlayer.h"
+#include "replay/FilmRecorder.h"
 #include "replay/SessionRecorder.h"
+#include "replay/core/FilmScenes.h"
 #include "replay/core/ScriptName.h"
 
 #include <QAbstractButton>
@@ -235,6 +239,9 @@ void ScriptDriver::runLine(int lineNumber, const QString &rawLine)
         printState();
     } else if (command == QLatin1String("read") && args.size() == 1) {
         read(args[0]);
+    } else if (command == QLatin1String("watch") &&
+               (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("highlights")))) {
+        watch(args[0], args.size() == 2);
     } else if (command == QLatin1String("setting") && args.size() == 2) {
         setting(args[0], args[1]);
     } else if (command == QLatin1String("bind") && args.size() >= 2) {
@@ -393,6 +400,7 @@ void ScriptDriver::wait(const QString &ms, Clock clock)
     // A catch-up that skipped is one of its own in the record too, not a wait.
     if (m_recorder)
         m_recorder->clockCaughtUp(from, scheduler.now(), skipped);
+    m_game.filmRecorder().clockCaughtUp(from, scheduler.now(), skipped);
 }
 
 QWidget *ScriptDriver::findButton(const QString &target, bool mustBeUsable)
@@ -715,4 +723,58 @@ void ScriptDriver::printState()
     }
     json["forms"] = forms;
     m_transcript.write(QStringLiteral("state"), {compactJson(json)});
+}
+
+void ScriptDriver::watch(const QString &bout, bool highlights)
+{
+    bool ok = false;
+    const int row = bout.toInt(&ok);
+    BoutFilm film;
+    const FilmProblem problem = ok ? filmOfBout(m_game, row, film) : FilmProblem::NoSuchBout;
+    switch (problem) {
+    case FilmProblem::None:
+        break;
+    case FilmProblem::NoSuchBout:
+        fail(QStringLiteral("the fight record has no bout %1").arg(bout));
+        return;
+    case FilmProblem::NoFilm:
+        fail(QStringLiteral("bout %1 has no film").arg(bout));
+        return;
+    case FilmProblem::TooLarge:
+        fail(QStringLiteral("the film of bout %1 is too large: refused").arg(bout));
+        return;
+    case FilmProblem::Damaged:
+        fail(QStringLiteral("the film of bout %1 is damaged: refused").arg(bout));
+        return;
+    case FilmProblem::Foreign:
+        fail(QStringLiteral("the film of bout %1 is another bout's: refused").arg(bout));
+        return;
+    case FilmProblem::Layout:
+        fail(QStringLiteral("the film of bout %1 is of another version's layout: refused").arg(bout));
+        return;
+    }
+    if (!isFilmOfThisVersion(film))
+        m_transcript.write(QStringLiteral("warning"),
+                           {QStringLiteral("filmed by ringglory %1, played by ringglory %2: the film may differ")
+                                .arg(film.gameVersion, QStringLiteral(RINGGLORY_VERSION))});
+    m_transcript.write(QStringLiteral("watch"),
+                       {QString::number(row), highlights ? QStringLiteral("highlights") : QStringLiteral("whole"),
+                        QString::number(film.startMs), QString::number(film.endMs)});
+    FilmPlayer player(film, m_game.scaleInForce());
+    bool played = player.start();
+    if (!highlights) {
+        player.setOutput(&m_transcript.stream());
+        played = played && player.playTo(film.endMs);
+    }
+    const QList<FilmScene> scenes = highlights ? knockdownScenes(film) : QList<FilmScene>();
+    for (qsizetype scene = 0; played && scene < scenes.size(); ++scene) {
+        player.setOutput(nullptr);
+        played = player.playTo(scenes[scene].fromMs);
+        m_transcript.write(QStringLiteral("scene"), {QString::number(scene + 1), QString::number(scenes[scene].fromMs),
+                                                     QString::number(scenes[scene].toMs)});
+        player.setOutput(&m_transcript.stream());
+        played = played && player.playTo(scenes[scene].toMs);
+    }
+    if (!played)
+        fail(QStringLiteral("the film of bout %1 does not play: %2").arg(bout, player.refusal()));
 }

@@ -87,6 +87,9 @@ private:
     // `read FORM.*`: the screen, then each of its named controls and menu items by name.
     void readWholeForm(const QString &formName);
     void printState();
+    // Plays the film of a bout of the career headless in a game of its own, its transcript
+    // after a `watch` line; with highlights, only its knockdown scenes.
+    void watch(const QString &bout, bool highlights);
     // Sets an option by its name and word, as the settings dialog would.
     void setting(const QString &name, const QString &value);
     // Binds an input to an action as the Controls page does; several bind together (a key and

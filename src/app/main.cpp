@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "platform/WallClockDriver.h"
 #include "replay/RecordingPrompter.h"
+#include "replay/FilmRecorder.h"
 #include "replay/SessionRecorder.h"
 #include "replay/WindowedReplay.h"
 #include "replay/core/RecordFolder.h"
@@ -95,9 +96,13 @@ int play(GameApplication &app, QFile *record, const CommandLine &commandLine)
         recordingPrompter.setRecorder(recorder.get());
         app.setRecorder(recorder.get());
         terminator.setLastWords([&recorder] { recorder->finish(); });
-        driver.setCatchUpListener(
-            [&recorder](qint64 from, qint64 target, bool skipped) { recorder->clockCaughtUp(from, target, skipped); });
     }
+    // A stall that made a timer skip ahead is in the session's record and in the film of a bout.
+    driver.setCatchUpListener([&recorder, &game](qint64 from, qint64 target, bool skipped) {
+        if (recorder)
+            recorder->clockCaughtUp(from, target, skipped);
+        game.filmRecorder().clockCaughtUp(from, target, skipped);
+    });
     game.openTitle();
     const int status = QApplication::exec();
     app.setRecorder(nullptr);

@@ -1,8 +1,10 @@
 #include "files/loadFile.h"
 
 #include "app/Game.h"
+#include "fightstats/core/FightStatsFile.h"
 #include "files/core/SaveFile.h"
 #include "history/core/HistoryFile.h"
+#include "replay/core/FilmFile.h"
 #include "hub/MainCommand.h"
 #include "platform/Twips.h"
 #include "platform/WindowPlacement.h"
@@ -83,6 +85,8 @@ void loadFile::openClicked()
     case SaveFileLoad::Loaded:
         state.varFileName = path;
         loadHistory(path);
+        loadFilms(path);
+        loadFightStats(path);
         if (fromTitle) {
             state.varTitleLoad = 0;
             showCentredOver(m_game.hub(), this);
@@ -99,6 +103,23 @@ void loadFile::loadHistory(const QString &savePath)
     m_game.history() = readHistoryFile(path, m_game.state(), &how);
     const bool unread = how == HistoryLoad::Broken || how == HistoryLoad::Foreign;
     m_game.unreadHistoryFile() = unread ? path : QString();
+}
+
+void loadFile::loadFilms(const QString &savePath)
+{
+    const QString path = filmsPathFor(savePath);
+    FilmsLoad how = FilmsLoad::Loaded;
+    m_game.films() = readFilmFile(path, m_game.state().varSensekiCount, &how);
+    m_game.unreadFilmFile() = how == FilmsLoad::Broken ? path : QString();
+}
+
+void loadFile::loadFightStats(const QString &savePath)
+{
+    const QString path = fightStatsPathFor(savePath);
+    FightStatsLoad &how = m_game.fightStatsLoad();
+    m_game.fightLog() = readFightStatsFile(path, m_game.state(), &how);
+    const bool unread = how == FightStatsLoad::Broken || how == FightStatsLoad::Foreign;
+    m_game.unreadFightStatsFile() = unread ? path : QString();
 }
 
 void loadFile::cancelClicked()

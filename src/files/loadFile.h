@@ -21,6 +21,10 @@ protected:
 private:
     // Reads the history beside the save at that path, noting a file it could not use.
     void loadHistory(const QString &savePath);
+    // The career's films from beside the save; none when the file is missing or broken.
+    void loadFilms(const QString &savePath);
+    // Reads the fight statistics beside the save at that path, noting a file it could not use.
+    void loadFightStats(const QString &savePath);
     void returnToHub();
 
     QListWidget *m_files = nullptr;

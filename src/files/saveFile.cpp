@@ -1,9 +1,11 @@
 #include "files/saveFile.h"
 
 #include "app/Game.h"
+#include "fightstats/core/FightStatsFile.h"
 #include "files/core/SaveFile.h"
 #include "files/core/SaveName.h"
 #include "history/core/HistoryFile.h"
+#include "replay/core/FilmFile.h"
 #include "hub/MainCommand.h"
 #include "platform/Twips.h"
 
@@ -52,6 +54,8 @@ bool saveFile::subSaveFile()
     switch (writeSaveFile(state.varFileName, state)) {
     case SaveFileWrite::Written:
         saveHistory();
+        saveFilms();
+        saveFightStats();
         return true;
     case SaveFileWrite::UnwritableText:
         m_game.message(tr("セーブできませんでした。\r\n"
@@ -104,6 +108,70 @@ void saveFile::saveHistory()
     if (!keptAs.isEmpty())
         m_game.message(
             tr("「%1」はこのセーブデータの成長記録として読み込めなかったため、消さずに「%2」として残しました。")
+                .arg(shownPath, QDir::toNativeSeparators(keptAs)));
+}
+
+void saveFile::saveFilms()
+{
+    const QString path = filmsPathFor(m_game.state().varFileName);
+    // A films file the load could not read is kept under another name, never written over.
+    QString &unread = m_game.unreadFilmFile();
+    if (!unread.isEmpty() && QFileInfo(unread) == QFileInfo(path)) {
+        if (QFileInfo(path).isFile() && setHistoryFileAside(path).isEmpty()) {
+            m_game.message(tr("セーブはできましたが、読み込めない試合の記録映像「%1」の名前を変えられないため、"
+                              "新しい記録映像は書き込みませんでした。")
+                               .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        unread.clear();
+    }
+    if (!writeFilmFile(path, m_game.films()))
+        m_game.message(tr("セーブはできましたが、試合の記録映像「%1」を書き込めませんでした。\r\n"
+                          "保存場所の空きを確かめて下さい。")
+                           .arg(QDir::toNativeSeparators(path)));
+}
+
+void saveFile::saveFightStats()
+{
+    const GameState &state = m_game.state();
+    const QString path = fightStatsPathFor(state.varFileName);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    // A statistics file the load could not use may hold bouts found nowhere else: it is kept
+    // under another name, never written over.
+    QString keptAs;
+    QString &unread = m_game.unreadFightStatsFile();
+    if (!unread.isEmpty() && QFileInfo(unread) == QFileInfo(path)) {
+        if (QFileInfo(path).isFile()) {
+            keptAs = setHistoryFileAside(path);
+            if (keptAs.isEmpty()) {
+                m_game.message(
+                    tr("セーブはできましたが、読み込めない試合データ「%1」の名前を変えられないため、"
+                       "新しい試合データは書き込みませんでした。")
+                        .arg(shownPath));
+                return;
+            }
+        }
+        unread.clear();
+    }
+    switch (writeFightStatsFile(path, m_game.fightLog(),
+                                state.Chara(CharaTable::PlayerRow, CharaTable::Name).toText())) {
+    case FightStatsWrite::Written:
+        break;
+    case FightStatsWrite::CannotWrite:
+        m_game.message(tr("セーブはできましたが、試合データ「%1」を書き込めませんでした。\r\n"
+                          "保存場所の空きを確かめて下さい。")
+                           .arg(shownPath));
+        break;
+    case FightStatsWrite::CannotHold:
+        m_game.message(tr("セーブはできましたが、試合データ「%1」は記録できる大きさや値を超えたため、"
+                          "書き込めませんでした。")
+                           .arg(shownPath));
+        break;
+    }
+    if (!keptAs.isEmpty())
+        m_game.message(
+            tr("「%1」はこのセーブデータの試合データとして読み込めなかったため、消さずに「%2」として"
+               "残しました。")
                 .arg(shownPath, QDir::toNativeSeparators(keptAs)));
 }
 

@@ -26,6 +26,10 @@ protected:
 private:
     // Writes the career's history beside the save just written; a failure is told, not fatal.
     void saveHistory();
+    // Writes the career's films beside the save; a failure is told, the save stays written.
+    void saveFilms();
+    // Writes the career's fight statistics beside the save just written; a failure is told, not fatal.
+    void saveFightStats();
     QLineEdit *m_name = nullptr;
     QString m_shownDefaultName;
 };

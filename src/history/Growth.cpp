@@ -91,6 +91,12 @@ void Growth::subOriginal()
 {
     const CareerHistory &history = m_game.history();
     m_chart->setHistory(history, m_game.state().Chara(CharaTable::PlayerRow, CharaTable::Name).toText());
+    QHash<int, int> accuracy;
+    for (const SessionStats &session : m_game.fightLog().sessions())
+        if (session.kind == SessionKind::Bout && session.finished())
+            if (const std::optional<int> percent = session.accuracyPercent())
+                accuracy.insert(session.day, *percent);
+    m_chart->setBoutAccuracy(accuracy);
     showNote();
 }
 

@@ -494,9 +494,12 @@ QString GrowthChart::hoverTextAt(const QPoint &point) const
     }
     if (!nearest)
         return {};
-    return tr("%1日目　%2　%3")
-        .arg(nearest->day)
-        .arg(rosterText(nearest->opponent), FightRecord::resultText(nearest->result));
+    const QString opponent = rosterText(nearest->opponent);
+    const QString result = FightRecord::resultText(nearest->result);
+    if (const auto accuracy = m_accuracy.constFind(nearest->day); accuracy != m_accuracy.cend())
+        return tr("%1日目　%2　%3　命中率%4%")
+            .arg(QString::number(nearest->day), opponent, result, QString::number(*accuracy));
+    return tr("%1日目　%2　%3").arg(nearest->day).arg(opponent, result);
 }
 
 bool GrowthChart::event(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "history/core/CareerHistory.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ public:
     // Shows that boxer's history in place of the one before.
     void setHistory(const CareerHistory &history, const QString &boxer);
 
+    // The share of punches that landed in the bout of each day, in per cent, for the hover text;
+    // a bout not in it has no statistics.
+    void setBoutAccuracy(const QHash<int, int> &percentByDay) { m_accuracy = percentByDay; }
+
     // One row of texts per day drawn: day, power, quickness, guts, strength, maximum strength.
     Q_INVOKABLE QJsonArray scriptCells() const;
 
@@ -31,8 +36,8 @@ public:
     QRectF rankingBand() const { return frame().rankings; }
 
     // The hover text at that point of the widget: the day, opponent and result of the bout
-    // whose mark lies there, or the ranking title held on the day under the band of titles;
-    // empty elsewhere.
+    // whose mark lies there (and its accuracy when known), or the ranking title held on the day
+    // under the band of titles; empty elsewhere.
     QString hoverTextAt(const QPoint &point) const;
 
 protected:
@@ -70,4 +75,5 @@ private:
     QString m_boxer;
     int m_highestValue = 0;    // the largest punch power, quickness or guts
     int m_highestStrength = 0; // the largest strength or maximum strength
+    QHash<int, int> m_accuracy;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "data/Roster.h"
+#include "fightstats/FightStats.h"
 #include "files/loadFile.h"
 #include "files/saveFile.h"
 #include "history/Growth.h"
@@ -103,6 +104,7 @@ void MainCommand::retranslate()
         {"cmdMyStatus", tr("自分のステータス")},
         {"cmdSenseki", tr("戦績")},
         {"cmdGrowth", tr("成長記録")},
+        {"cmdLastFight", tr("前の試合")},
         {"cmdSaveAs", tr("新規セーブ")},
         {"cmdSave", tr("上書きセーブ")},
         {"cmdLoad", tr("ロード")},
@@ -197,12 +199,18 @@ QPushButton *MainCommand::addTabButton(QWidget *page, const QString &name, int l
     return button;
 }
 
+void MainCommand::cmdLastFight_Click()
+{
+    m_game.fightStats().showBout(boutsFought(m_game.state()), *this);
+}
+
 void MainCommand::buildTabs(QWidget *client)
 {
     m_tabs = new TwipsTabWidget(TabRowHeight, client);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setFont(gothicFont(9));
-    placeTwips(m_tabs, 120, TabTop, 4815, 1095);
+    // As wide as the card above it, so that the information page holds its five buttons.
+    placeTwips(m_tabs, 120, TabTop, 5205, 1095);
 
     auto *training = new QWidget;
     training->setObjectName(QStringLiteral("SSTab1(0)"));
@@ -221,17 +229,17 @@ void MainCommand::buildTabs(QWidget *client)
     auto *info = new QWidget;
     info->setObjectName(QStringLiteral("SSTab1(1)"));
     m_tabs->addTab(info, QString());
-    m_nextEnemyButton = addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), 120, 1320);
+    m_nextEnemyButton = addTabButton(info, QStringLiteral("cmdJohoNextEnemy"), 90, 1170);
     connect(m_nextEnemyButton, &QPushButton::clicked, this,
             [this] { m_game.nextEnemyData().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdMyStatus"), 1500, 1620), &QPushButton::clicked, this,
+    connect(addTabButton(info, QStringLiteral("cmdMyStatus"), 1305, 1500), &QPushButton::clicked, this,
             [this] { m_game.myStatus().showOver(*this); });
-    // The record's button ends where the sparring button does, so the fourth button can stand
-    // where the rest button does; it reaches a little further to hold its four characters.
-    connect(addTabButton(info, QStringLiteral("cmdSenseki"), 3180, 600), &QPushButton::clicked, this,
+    connect(addTabButton(info, QStringLiteral("cmdSenseki"), 2850, 540), &QPushButton::clicked, this,
             [this] { m_game.senseki().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdGrowth"), 3840, 855), &QPushButton::clicked, this,
+    connect(addTabButton(info, QStringLiteral("cmdGrowth"), 3435, 810), &QPushButton::clicked, this,
             [this] { m_game.growth().showOver(*this); });
+    connect(addTabButton(info, QStringLiteral("cmdLastFight"), 4290, 810), &QPushButton::clicked, this,
+            &MainCommand::cmdLastFight_Click);
 
     auto *system = new QWidget;
     system->setObjectName(QStringLiteral("SSTab1(2)"));
@@ -375,6 +383,8 @@ void MainCommand::startBout()
         spar->form()->setEnabled(false);
         state.varSetsumeiNo = ActivityBout;
         m_game.openInstructions();
+    } else {
+        emit m_game.firstBell(false);
     }
 }
 

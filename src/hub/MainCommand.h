@@ -44,6 +44,8 @@ private:
     QPushButton *addTabButton(QWidget *page, const QString &name, int left, int width);
 
     void rest();
+    // Opens the statistics of the career's newest bout.
+    void cmdLastFight_Click();
     void startActivity(Activity activity);
     void startBout();
     void openSaveDialog();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "ending/Ending.h"
+#include "fightstats/FightStats.h"
 #include "hub/MainCommand.h"
 #include "info/core/FightRecord.h"
 #include "platform/CloseKeys.h"
@@ -21,7 +22,8 @@
 
 namespace {
 constexpr int ClientWidth = 5115;
-constexpr int ClientHeight = 4860;
+// The watch buttons take a row of their own below OK.
+constexpr int ClientHeight = 5460;
 constexpr int ColumnWidths[3] = {1200, 2000, 1500};
 constexpr double SmallestPointSize = 7;
 
@@ -63,7 +65,9 @@ Senseki::Senseki(Game &game) : m_game(game)
     sizeGrid();
     connect(&ScreenScale::instance(), &ScreenScale::changed, this, &Senseki::sizeGrid);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // A row picked is the bout the statistics and watch buttons take.
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setFocusPolicy(Qt::NoFocus);
     // The three columns fill the grid; with a long record the vertical scroll bar takes a
     // few pixels of the last column's empty right end, not worth a scroll bar of its own.
@@ -76,6 +80,22 @@ Senseki::Senseki(Game &game) : m_game(game)
     placeTwips(ok, 2040, 4200, 1095, 495);
     connect(ok, &QPushButton::clicked, this, &Senseki::Command1_Click);
     new CloseKeys(*this, *ok);
+
+    m_watch = new QPushButton(this);
+    m_watch->setObjectName(QStringLiteral("cmdWatch"));
+    m_watch->setFont(gothicFont(9));
+    placeTwips(m_watch, 120, 4800, 2355, 495);
+    connect(m_watch, &QPushButton::clicked, this, [this] { m_game.watchBout(*this, chosenBout(), false); });
+    m_highlights = new QPushButton(this);
+    m_highlights->setObjectName(QStringLiteral("cmdHighlights"));
+    m_highlights->setFont(gothicFont(9));
+    placeTwips(m_highlights, 2640, 4800, 2355, 495);
+    connect(m_highlights, &QPushButton::clicked, this, [this] { m_game.watchBout(*this, chosenBout(), true); });
+    m_fightStats = new QPushButton(this);
+    m_fightStats->setObjectName(QStringLiteral("cmdFightStats"));
+    m_fightStats->setFont(gothicFont(9));
+    placeTwips(m_fightStats, 120, 4200, 1680, 495);
+    connect(m_fightStats, &QPushButton::clicked, this, &Senseki::cmdFightStats_Click);
     retranslate();
 }
 
@@ -83,6 +103,9 @@ void Senseki::retranslate()
 {
     setWindowTitle(tr("戦績", "window title"));
     m_title->setText(tr("戦績"));
+    m_watch->setText(tr("もう一度見る"));
+    m_highlights->setText(tr("ダウンシーン"));
+    m_fightStats->setText(tr("試合データ"));
 }
 
 void Senseki::changeEvent(QEvent *event)
@@ -97,6 +120,19 @@ void Senseki::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+int Senseki::chosenBout() const
+{
+    const QList<QTableWidgetItem *> chosen = m_grid->selectedItems();
+    if (!chosen.isEmpty())
+        return chosen.first()->row() + 1;
+    return boutsFought(m_game.state());
+}
+
+void Senseki::cmdFightStats_Click()
+{
+    m_game.fightStats().showBout(chosenBout(), *this);
+}
+
 void Senseki::sizeGrid()
 {
     m_grid->verticalHeader()->setDefaultSectionSize(twipsToPixels(255));
@@ -108,7 +144,10 @@ void Senseki::subOriginal()
 {
     const QList<QStringList> rows = FightRecord::rows(m_game.state());
     m_grid->clearContents();
+    m_grid->clearSelection();
     m_grid->setRowCount(static_cast<int>(rows.size()));
+    m_watch->setEnabled(!rows.isEmpty());
+    m_highlights->setEnabled(!rows.isEmpty());
     sizeGrid();
     m_grid->setHorizontalHeaderLabels(FightRecord::header());
 

@@ -4,6 +4,7 @@
 
 class Game;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 // "戦績": every bout of the career in a grid of number, opponent and result. Opened from
@@ -27,6 +28,11 @@ protected:
 
 private:
     void Command1_Click();
+    // Opens the statistics of the chosen bout.
+    void cmdFightStats_Click();
+    // The bout of the row the player chose, or the newest bout of the career when none is chosen.
+    int chosenBout() const;
+    void retranslate();
     QWidget &opener();
     // Rows and columns at their sizes in twips, at the scale in force.
     void sizeGrid();
@@ -35,4 +41,7 @@ private:
     Game &m_game;
     QLabel *m_title = nullptr;
     QTableWidget *m_grid = nullptr;
+    QPushButton *m_watch = nullptr;
+    QPushButton *m_highlights = nullptr;
+    QPushButton *m_fightStats = nullptr;
 };

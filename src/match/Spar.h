@@ -10,10 +10,14 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <functional>
 
 class Game;
 class GameLabel;
 class KeyBindings;
+struct SessionStats;
+enum class PunchKind;
+enum class SessionEnding;
 class LineWidget;
 class QLabel;
 class QPushButton;
@@ -79,6 +83,20 @@ public:
 
     // Whether the player guards now (the guard circle shows the guarding colour).
     bool isGuarding() const;
+    // What the mouse last made of the guard: nothing yet this game, off or on the circle.
+    enum class MouseGuard { Unset, Off, On };
+    MouseGuard mouseGuard() const;
+    // Whether the guard key held guards now.
+    bool keyGuards() const { return m_keyGuard; }
+    // What a match leaves on the screen for the next, which the set-up does not reset: 立て！ or
+    // 休め！ still showing (its caption; empty when hidden), and the punch buttons hidden.
+    struct LeftOver
+    {
+        QString wakeUpCaption;
+        bool punchesShown = true;
+    };
+    LeftOver leftOver() const;
+    void restoreLeftOver(const LeftOver &leftOver);
     // The outer width of the window as the match set it, in twips (8475 bout, 4695 sparring).
     int windowWidthTwips() const { return m_windowWidth; }
 
@@ -89,6 +107,12 @@ public:
     Timer &EnemyDownUPTimer() { return m_enemyDownUpTimer; }
     // The rise assist's clicks while WakeUp is held.
     Timer &riseAssistTimer() { return m_riseAssist; }
+
+signals:
+    // A boxer went down: the opponent by a punch or the player by the opponent's.
+    void knockedDown();
+    // A bout (not a sparring session) has its result and is about to close.
+    void boutEnded();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -121,7 +145,7 @@ private:
     void showGuardCaption(bool guarding);
 
     // SparPunches.cpp
-    void punch(int index, int guardHeight);
+    void punch(int index, int guardHeight, PunchKind kind);
     // Paints the guard circle from the mouse and the guard key, with the cue the options ask for.
     void showGuard();
 
@@ -175,6 +199,19 @@ private:
     void endBout();
     void endSparring();
     void returnToHub();
+
+    // SparStats.cpp: the statistics counted where the rules decide.
+    // The session being counted, or null outside a match.
+    SessionStats *counting();
+    // The seconds the round clock shows.
+    int secondsLeft() const;
+    void countKnockdown(bool playerDown);
+    void countBell();
+    // Ends the count of the match with the strengths both boxers have now.
+    void finishCounting(int winLose, SessionEnding how);
+    // Shows the match's statistics when the player asked to see them after each match, and
+    // goes on with THEN once they are closed; else goes on at once.
+    void showStatsThen(const std::function<void()> &then);
 
     // Shared by several concerns.
     void setPunchButtonsVisible(bool visible);

@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "input/PadInput.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
@@ -24,6 +25,8 @@ void Spar::TimerEnemyAction_Timer()
     Cell &strength = state.Chara(player, CharaTable::Strength);
     strength = std::max(0, strength.toInt() - state.varMyDamage);
     showPlayerStrength();
+    if (SessionStats *stats = counting())
+        stats->countOpponentPunch(state.varNowRound, divisor == enemyPunchDivisor(true), state.varMyDamage);
     if (strength.toInt() != 0) {
         if (state.varMyDamage > 0)
             m_game.pad().rumble(ControllerPort::Rumble::Short);
@@ -35,7 +38,10 @@ void Spar::TimerEnemyAction_Timer()
     WhoDown = 2;
     ++varMyDown;
     ++varMyDownAll;
+    emit knockedDown();
+    countKnockdown(true);
     if (varMyDown == 3) {
+        finishCounting(WinLoseLoss, SessionEnding::Stoppage);
         // Every timer that could act behind the box is stopped before it opens.
         m_timerEnemyAction.setEnabled(false);
         m_watchCount.setEnabled(false);

@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "match/core/MatchRules.h"
 #include "platform/LineWidget.h"
 #include "platform/ShapeWidget.h"
@@ -29,6 +30,8 @@ void Spar::subEnemyDown()
     WhoDown = 1;
     ++varEnDown;
     ++varEnDownAll;
+    emit knockedDown();
+    countKnockdown(false);
     m_timerEnemyAction.setEnabled(false);
     // Enabled in this order, the fall ticks before the count on their shared beat.
     m_enemyDownUpTimer.setEnabled(true);
@@ -53,6 +56,7 @@ void Spar::EnemyDownUPTimer_Timer()
         if (varEnDown == 3) {
             varWinLose = WinLoseWin;
             state.varKekka = 2;
+            finishCounting(WinLoseWin, SessionEnding::Stoppage);
             m_game.sound().play(QStringLiteral("gong.wav"));
             m_lblCount->setText(QStringLiteral("TKO"));
             subEnemyUpHyoji();

@@ -26,6 +26,7 @@ void Spar::subEnd()
 
 void Spar::endBout()
 {
+    emit boutEnded();
     GameState &state = m_game.state();
     const int player = CharaTable::PlayerRow;
     const int enemy = enemyRow();
@@ -42,6 +43,7 @@ void Spar::endBout()
             state.varSenseki[*recordRow][1] = code;
         // The history keeps every bout, past the record's last row too.
         m_game.history().recordBout(state, enemy, code);
+        m_game.fightLog().numberNewestBout(boutsFought(state), code);
     };
     auto addOne = [&](int row, int column) { state.Chara(row, column) = state.Chara(row, column).toInt() + 1; };
 
@@ -132,8 +134,10 @@ void Spar::returnToHub()
     m_lblCount->hide();
     hide();
     setEnabled(false);
-    MainCommand &hub = m_game.hub();
-    // The hub comes back where the player left it, not wherever this screen stood.
-    showWhereItWas(hub, this);
-    hub.subOriginal();
+    showStatsThen([this] {
+        MainCommand &hub = m_game.hub();
+        // The hub comes back where the player left it, not wherever this screen stood.
+        showWhereItWas(hub, this);
+        hub.subOriginal();
+    });
 }

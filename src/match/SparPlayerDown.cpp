@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "hub/MainCommand.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
@@ -59,8 +60,10 @@ void Spar::DownCountTimer_Timer()
     if (state.varSparMode == SparModeBout) {
         if (whoDown == 1) {
             varWinLose = WinLoseWin;
+            finishCounting(WinLoseWin, SessionEnding::KnockOut);
         } else if (whoDown == 2) {
             varWinLose = WinLoseLoss;
+            finishCounting(WinLoseLoss, SessionEnding::KnockOut);
             setPunchButtonsVisible(true);
             m_wakeUp->hide();
         } else {
@@ -70,8 +73,10 @@ void Spar::DownCountTimer_Timer()
     } else if (state.varSparMode == SparModeSparring) {
         if (whoDown == 1) {
             state.varKekka = 2;
+            finishCounting(WinLoseWin, SessionEnding::KnockOut);
             subEnd();
         } else if (whoDown == 2) {
+            finishCounting(WinLoseLoss, SessionEnding::Collapse);
             collapse();
         } else {
             m_game.message(QStringLiteral("Error"));
@@ -100,9 +105,11 @@ void Spar::collapse()
     m_watchCount.setEnabled(false);
     m_lblCount->hide();
     hide();
-    MainCommand &hub = m_game.hub();
-    showCentredOver(hub, this);
-    hub.subOriginal();
+    showStatsThen([this] {
+        MainCommand &hub = m_game.hub();
+        showCentredOver(hub, this);
+        hub.subOriginal();
+    });
 }
 
 void Spar::WakeUp_Click()

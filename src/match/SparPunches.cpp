@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
@@ -19,15 +20,16 @@ constexpr int GuardOutlineWidth = 4;
 void Spar::LeftPunch_Click(int index)
 {
     // The opponent's right arm, drawn on the viewer's left, covers the player's left hand.
-    punch(index, m_game.state().varEnGuardR.toInt());
+    punch(index, m_game.state().varEnGuardR.toInt(),
+          index == 1 ? PunchKind::LeftStraight : PunchKind::LeftBody);
 }
 
 void Spar::RightPunch_Click(int index)
 {
-    punch(index, m_game.state().varEnGuardL);
+    punch(index, m_game.state().varEnGuardL, index == 1 ? PunchKind::RightStraight : PunchKind::RightBody);
 }
 
-void Spar::punch(int index, int guardHeight)
+void Spar::punch(int index, int guardHeight, PunchKind kind)
 {
     GameState &state = m_game.state();
     const int distance = punchDistance(index, guardHeight);
@@ -37,14 +39,14 @@ void Spar::punch(int index, int guardHeight)
         state.varEnDamage = hitDamage(power, *divisor, m_game.random().next());
         m_game.sound().play(punchSound(distance));
     }
+    if (SessionStats *stats = counting())
+        stats->countPunch(state.varNowRound, kind, punchOutcomeAt(distance), state.varEnDamage.toInt());
     subEnemyDown();
 }
 
 void Spar::Form_MouseMove(int x, int y)
 {
-    // The bounding box of the guard circle, corners included, all edges excluded.
-    const bool onGuard = 1800 < x && x < 2655 && 4200 < y && y < 4935;
-    m_mouseGuardFill = vbColor(onGuard ? GuardOn : GuardOff);
+    m_mouseGuardFill = vbColor(onGuardCircle(x, y) ? GuardOn : GuardOff);
     showGuard();
 }
 
@@ -64,6 +66,12 @@ void Spar::showGuard()
 bool Spar::isGuarding() const
 {
     return toVbColor(m_guardCircle->fill()) == GuardOn;
+}
+
+Spar::MouseGuard Spar::mouseGuard() const
+{
+    const quint32 fill = toVbColor(m_mouseGuardFill);
+    return fill == GuardOn ? MouseGuard::On : fill == GuardOff ? MouseGuard::Off : MouseGuard::Unset;
 }
 
 void Spar::mouseMoveEvent(QMouseEvent *event)

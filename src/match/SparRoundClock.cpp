@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "data/Roster.h"
+#include "fightstats/core/SessionStats.h"
 #include "match/core/MatchRules.h"
 #include "platform/ShapeWidget.h"
 
@@ -39,6 +40,7 @@ void Spar::WatchCount_Timer()
     }
 
     m_game.sound().play(QStringLiteral("gong.wav"));
+    countBell();
     const bool bout = state.varSparMode == SparModeBout;
     // A bout whose number of rounds is out of range (a damaged save) ends at this bell too,
     // rather than running its clock below 0:00 for ever.
@@ -48,6 +50,7 @@ void Spar::WatchCount_Timer()
         m_downCountTimer.setEnabled(false);
         m_enemyDownUpTimer.setEnabled(false);
         decide();
+        finishCounting(varWinLose, SessionEnding::Decision);
         subEnd();
     } else if (bout && state.varNowRound < state.varKaisen.toInt()) {
         startInterval();
@@ -58,6 +61,7 @@ void Spar::WatchCount_Timer()
             setPunchButtonsVisible(true);
             m_wakeUp->hide();
         }
+        finishCounting(WinLoseNone, SessionEnding::TimeUp);
         subEnd();
     }
 }

@@ -1,6 +1,7 @@
 #include "match/Spar.h"
 
 #include "app/Game.h"
+#include "fightstats/core/SessionStats.h"
 #include "input/KeyBindings.h"
 #include "match/core/MatchRules.h"
 #include "platform/GameFiles.h"
@@ -282,6 +283,11 @@ void Spar::subOriginal()
     varHantei = 0;
     varEnDownAll = 0;
     varMyDownAll = 0;
+    if (state.varSparMode == SparModeBout)
+        m_game.fightLog().start(SessionKind::Bout, state.varNowDate.toInt(),
+                                state.Chara(enemyRow(), CharaTable::Name).toText(), state.varKaisen.toInt());
+    else if (state.varSparMode == SparModeSparring)
+        m_game.fightLog().start(SessionKind::Sparring, state.varNowDate.toInt(), QString(), 1);
 
     if (state.varSparMode == SparModeBout) {
         const int row = enemyRow();
@@ -397,6 +403,21 @@ QJsonObject Spar::scriptState() const
         {"DownCountTimer", timer(m_downCountTimer)},
         {"EnemyDownUPTimer", timer(m_enemyDownUpTimer)},
     };
+}
+
+Spar::LeftOver Spar::leftOver() const
+{
+    // The call by its Japanese words whatever the language shown, so a film plays in either.
+    const QString call = m_restCall ? QStringLiteral("休め！") : QStringLiteral("立て！");
+    return LeftOver{m_wakeUp->isHidden() ? QString() : call, !m_leftStraight->isHidden()};
+}
+
+void Spar::restoreLeftOver(const LeftOver &leftOver)
+{
+    if (!leftOver.wakeUpCaption.isEmpty())
+        showRestCall(leftOver.wakeUpCaption == QStringLiteral("休め！"));
+    m_wakeUp->setVisible(!leftOver.wakeUpCaption.isEmpty());
+    setPunchButtonsVisible(leftOver.punchesShown);
 }
 
 void Spar::setPunchButtonsVisible(bool visible)

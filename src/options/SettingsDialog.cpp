@@ -129,6 +129,9 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     m_language = addChoice<QComboBox>(general, QStringLiteral("cboLanguage"), 2640);
     m_language->addItems(languageNames());
 
+    m_fightStatsCaption = addCaption(general, QStringLiteral("lblFightStats"), 3120);
+    m_fightStats = addChoice<QCheckBox>(general, QStringLiteral("chkFightStats"), 3120);
+
     m_defaults = addButton(general, QStringLiteral("cmdDefault"), {240, 3600, 1500, 405});
 
     m_controllerCaption = addCaption(controller, QStringLiteral("lblController"), 240);
@@ -147,6 +150,7 @@ SettingsDialog::SettingsDialog(Game &game, QWidget &owner) : QDialog(&owner), m_
     connect(m_riseAssist, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_guardCue, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(m_language, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
+    connect(m_fightStats, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_rumble, &QCheckBox::toggled, this, &SettingsDialog::choose);
     connect(m_padConfirm, &QComboBox::currentIndexChanged, this, &SettingsDialog::choose);
     connect(m_defaults, &QPushButton::clicked, this, &SettingsDialog::restoreDefaults);
@@ -170,6 +174,8 @@ void SettingsDialog::retranslate()
     const QStringList languages = languageNames();
     for (int i = 0; i < int(languages.size()); ++i)
         m_language->setItemText(i, languages[i]);
+    m_fightStatsCaption->setText(tr("試合データ"));
+    m_fightStats->setText(tr("試合のあとに毎回表示する"));
     m_defaults->setText(tr("既定に戻す"));
     m_close->setText(tr("閉じる"));
     m_tabs->setTabText(0, tr("全般"));
@@ -241,6 +247,7 @@ void SettingsDialog::showOptions()
     const QSignalBlocker blockRise(m_riseAssist);
     const QSignalBlocker blockGuard(m_guardCue);
     const QSignalBlocker blockLanguage(m_language);
+    const QSignalBlocker blockStats(m_fightStats);
     const QSignalBlocker blockRumble(m_rumble);
     const QSignalBlocker blockPadConfirm(m_padConfirm);
     // A scale at which some window would not fit the screen cannot be chosen, and says so.
@@ -260,6 +267,7 @@ void SettingsDialog::showOptions()
     m_guardCue->setCurrentIndex(options.guardCue == GameOptions::GuardCue::Outline ? 1 : 0);
     m_language->setCurrentIndex(
         int(std::find(std::begin(Languages), std::end(Languages), options.language) - std::begin(Languages)));
+    m_fightStats->setChecked(options.fightStats);
     m_rumble->setChecked(options.rumble);
     m_padConfirm->setCurrentIndex(options.padConfirm == GameOptions::PadConfirm::B ? 1 : 0);
 }
@@ -273,6 +281,7 @@ void SettingsDialog::choose()
     options.riseAssist = m_riseAssist->isChecked() ? GameOptions::RiseAssist::Hold : GameOptions::RiseAssist::Off;
     options.guardCue = m_guardCue->currentIndex() == 1 ? GameOptions::GuardCue::Outline : GameOptions::GuardCue::Colour;
     options.language = Languages[std::max(0, m_language->currentIndex())];
+    options.fightStats = m_fightStats->isChecked();
     options.rumble = m_rumble->isChecked();
     options.padConfirm = m_padConfirm->currentIndex() == 1 ? GameOptions::PadConfirm::B : GameOptions::PadConfirm::A;
     m_volumeText->setText(QString::number(options.volume));

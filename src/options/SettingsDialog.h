@@ -32,6 +32,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     // Esc stands for 閉じる and goes through its click.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Sets every text in the language in force.
@@ -42,6 +43,7 @@ private:
     void choose();
     void restoreDefaults();
     void holdClock(bool hold);
+    void retranslate();
 
     Game &m_game;
     QTabWidget *m_tabs = nullptr;
@@ -53,6 +55,8 @@ private:
     QCheckBox *m_riseAssist = nullptr;
     QComboBox *m_guardCue = nullptr;
     QComboBox *m_language = nullptr;
+    QCheckBox *m_fightStats = nullptr;
+    QLabel *m_fightStatsCaption = nullptr;
     QLabel *m_scaleCaption = nullptr;
     QLabel *m_volumeCaption = nullptr;
     QLabel *m_riseAssistCaption = nullptr;

@@ -21,6 +21,8 @@ public:
     // Writes an error line and remembers that the run failed.
     void error(const QString &message);
     bool hadErrors() const { return m_hadErrors; }
+    // Where the lines go, for a transcript of another game's clock to go on in the same place.
+    QTextStream &stream() { return m_out; }
 
 private:
     QTextStream &m_out;

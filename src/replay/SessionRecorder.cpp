@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptTargets.h"
+#include "fightstats/core/FightStatsFile.h"
 #include "files/SaveLoadDialog.h"
 #include "history/core/HistoryFile.h"
 #include "input/InputText.h"
@@ -393,7 +394,7 @@ void SessionRecorder::noteChosenSave(QWidget *form, const QString &name)
     const QString historyPath = historyPathFor(path);
     const QString select = QStringLiteral("select %1.File1 %2").arg(form->objectName(), ScriptName::quoted(name));
     QStringList lines;
-    for (const QString &file : {path, historyPath}) {
+    for (const QString &file : {path, historyPath, fightStatsPathFor(path)}) {
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly))
             continue;

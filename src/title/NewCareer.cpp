@@ -35,6 +35,11 @@ void startNewCareer(Game &game)
     state.varNowDate = 1;
     game.history() = CareerHistory();
     game.unreadHistoryFile().clear();
+    game.films().clear();
+    game.unreadFilmFile().clear();
+    game.fightLog() = FightLog();
+    game.fightStatsLoad() = FightStatsLoad::Loaded;
+    game.unreadFightStatsFile().clear();
 
     askUntilAcceptable(game, CharaTable::Name, NewCareer::tr("名前を入力して下さい(五文字以内)"),
                        NewCareer::tr("ボクサー名"));

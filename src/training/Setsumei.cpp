@@ -137,4 +137,6 @@ void Setsumei::finish()
         m_screen->form()->setEnabled(true);
     }
     m_game.sound().play(QStringLiteral("gong.wav"));
+    if (state.varSetsumeiNo == Cell(ActivityBout) && state.varSparMode == SparModeBout)
+        emit m_game.firstBell(true);
 }

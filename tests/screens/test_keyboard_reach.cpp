@@ -74,7 +74,8 @@ private slots:
             << QStringList{"qt_tabwidget_tabbar", "cmdCommand(0)", "cmdCommand(1)", "cmdCommand(2)", "cmdCommand(3)"};
         QTest::newRow("hub, information page")
             << QStringList{"career", "key MainCommand Right"} << "MainCommand"
-            << QStringList{"qt_tabwidget_tabbar", "cmdJohoNextEnemy", "cmdMyStatus", "cmdSenseki", "cmdGrowth"};
+            << QStringList{"qt_tabwidget_tabbar", "cmdJohoNextEnemy", "cmdMyStatus", "cmdSenseki", "cmdGrowth",
+                           "cmdLastFight"};
         QTest::newRow("hub, system page")
             << QStringList{"career", "key MainCommand Right", "key MainCommand Right"}
             << "MainCommand" << QStringList{"qt_tabwidget_tabbar", "cmdSaveAs", "cmdSave", "cmdLoad", "cmdSyuryo"};
@@ -388,8 +389,9 @@ private:
 
     static QStringList buttonsOfPage(int page)
     {
-        return page == 1 ? QStringList{"cmdJohoNextEnemy", "cmdMyStatus", "cmdSenseki", "cmdGrowth"}
-                         : QStringList{"cmdSaveAs", "cmdSave", "cmdLoad", "cmdSyuryo"};
+        return page == 1
+                   ? QStringList{"cmdJohoNextEnemy", "cmdMyStatus", "cmdSenseki", "cmdGrowth", "cmdLastFight"}
+                   : QStringList{"cmdSaveAs", "cmdSave", "cmdLoad", "cmdSyuryo"};
     }
 };
 

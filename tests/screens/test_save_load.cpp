@@ -346,8 +346,8 @@ private slots:
                 click(&career.saveDialog(), "Open");
         };
 
-        // Room for the save, its history and the retry's temporary file once the filler is gone.
-        const ChildRun run = runInChild([&] { return !tmpfs || mountPrivateTmpfs(career.directory.path(), 16); }, [&] {
+        // Room for the save, the files beside it and the retry's temporary file once the filler is gone.
+        const ChildRun run = runInChild([&] { return !tmpfs || mountPrivateTmpfs(career.directory.path(), 32); }, [&] {
             // The older save is day 1 of this career; the career goes on to day 2.
             if (overwrite)
                 career.saveAs(QStringLiteral("career"));
@@ -400,9 +400,10 @@ private slots:
                                                                 "保存場所を確かめて下さい。")});
         QVERIFY(report.value(QStringLiteral("oldKept")).toBool());
         QStringList expected{QStringLiteral("career.sav")};
-        // The earlier save wrote its history beside it; the failed one adds nothing.
+        // The earlier save wrote its history, fight statistics and films beside it; the failed one adds nothing.
         if (overwrite)
-            expected.prepend(QStringLiteral("career.history.csv"));
+            expected = QStringList{QStringLiteral("career.bouts.txt"), QStringLiteral("career.films"),
+                                   QStringLiteral("career.history.csv"), QStringLiteral("career.sav")};
         if (tmpfs)
             expected.append(QStringLiteral("filler"));
         QCOMPARE(listed("entries"), expected);

@@ -160,3 +160,8 @@ QString clockText(int minutes, int seconds)
     return QString::number(minutes) + (seconds < 10 ? QStringLiteral(":0") : QStringLiteral(":")) +
            QString::number(seconds);
 }
+
+bool onGuardCircle(int x, int y)
+{
+    return 1800 < x && x < 2655 && 4200 < y && y < 4935;
+}

@@ -21,6 +21,8 @@ QString punchSound(int distance);
 int hitDamage(int power, int divisor, double r);
 // Divisor of the opponent's punch: 18 against a guarding player, else 7.
 int enemyPunchDivisor(bool playerGuards);
+// Whether the mouse at X, Y in twips is over the guard circle: its bounding box, corners included, edges excluded.
+bool onGuardCircle(int x, int y);
 
 // The height 1 (high) to 3 (low) of a glove for the draw r: Int(r × 3) + 1.
 int guardHeightFromDraw(double r);

@@ -29,6 +29,8 @@ struct GameOptions
     PadConfirm padConfirm = PadConfirm::A;
     // The keys and controller buttons of the fight and training actions.
     InputBindings bindings;
+    // On: the fight statistics card opens by itself after each bout and sparring session.
+    bool fightStats = false;
 
     bool operator==(const GameOptions &) const = default;
 };

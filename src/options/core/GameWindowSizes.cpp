@@ -16,7 +16,8 @@ QList<WindowExtent> gameWindowSizes()
         {{4605, 5985}},  // sparring
         {{5880, 5835}},  // ending
         {{5415, 4920}},  // status and next opponent
-        {{5115, 4860}},  // fight record
+        {{5115, 5460}},  // fight record
         {{10800, 6960}}, // growth
+        {{10890, 6075}}, // fight statistics
     };
 }

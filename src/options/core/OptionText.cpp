@@ -33,7 +33,7 @@ bool valueOf(const std::array<std::pair<Value, const char *>, N> &words, const Q
     return false;
 }
 
-const std::array<std::pair<bool, const char *>, 2> MuteWords{{{false, "off"}, {true, "on"}}};
+const std::array<std::pair<bool, const char *>, 2> OnOffWords{{{false, "off"}, {true, "on"}}};
 const std::array<std::pair<GameOptions::RiseAssist, const char *>, 2> RiseAssistWords{{
     {GameOptions::RiseAssist::Off, "off"},
     {GameOptions::RiseAssist::Hold, "hold"},
@@ -47,7 +47,6 @@ const std::array<std::pair<GameOptions::Language, const char *>, 3> LanguageWord
     {GameOptions::Language::Japanese, "ja"},
     {GameOptions::Language::English, "en"},
 }};
-const std::array<std::pair<bool, const char *>, 2> RumbleWords{{{true, "on"}, {false, "off"}}};
 const std::array<std::pair<GameOptions::PadConfirm, const char *>, 2> PadConfirmWords{{
     {GameOptions::PadConfirm::A, "a"},
     {GameOptions::PadConfirm::B, "b"},
@@ -71,9 +70,9 @@ bool volumeOf(const QString &text, int &volume)
 
 QStringList optionNames()
 {
-    return {QStringLiteral("scale"),    QStringLiteral("volume"),   QStringLiteral("mute"),
-            QStringLiteral("riseAssist"), QStringLiteral("guardCue"), QStringLiteral("language"),
-            QStringLiteral("rumble"),   QStringLiteral("padConfirm")};
+    return {QStringLiteral("scale"),      QStringLiteral("volume"),     QStringLiteral("mute"),
+            QStringLiteral("riseAssist"), QStringLiteral("guardCue"),   QStringLiteral("language"),
+            QStringLiteral("rumble"),     QStringLiteral("padConfirm"), QStringLiteral("fightStats")};
 }
 
 bool setOptionText(GameOptions &options, const QString &name, const QString &value)
@@ -83,7 +82,7 @@ bool setOptionText(GameOptions &options, const QString &name, const QString &val
     if (name == QLatin1String("volume"))
         return volumeOf(value, options.volume);
     if (name == QLatin1String("mute"))
-        return valueOf(MuteWords, value, options.mute);
+        return valueOf(OnOffWords, value, options.mute);
     if (name == QLatin1String("riseAssist"))
         return valueOf(RiseAssistWords, value, options.riseAssist);
     if (name == QLatin1String("guardCue"))
@@ -91,9 +90,11 @@ bool setOptionText(GameOptions &options, const QString &name, const QString &val
     if (name == QLatin1String("language"))
         return valueOf(LanguageWords, value, options.language);
     if (name == QLatin1String("rumble"))
-        return valueOf(RumbleWords, value, options.rumble);
+        return valueOf(OnOffWords, value, options.rumble);
     if (name == QLatin1String("padConfirm"))
         return valueOf(PadConfirmWords, value, options.padConfirm);
+    if (name == QLatin1String("fightStats"))
+        return valueOf(OnOffWords, value, options.fightStats);
     return false;
 }
 
@@ -104,7 +105,7 @@ QString optionText(const GameOptions &options, const QString &name)
     if (name == QLatin1String("volume"))
         return QString::number(options.volume);
     if (name == QLatin1String("mute"))
-        return wordOf(MuteWords, options.mute);
+        return wordOf(OnOffWords, options.mute);
     if (name == QLatin1String("riseAssist"))
         return wordOf(RiseAssistWords, options.riseAssist);
     if (name == QLatin1String("guardCue"))
@@ -112,9 +113,11 @@ QString optionText(const GameOptions &options, const QString &name)
     if (name == QLatin1String("language"))
         return wordOf(LanguageWords, options.language);
     if (name == QLatin1String("rumble"))
-        return wordOf(RumbleWords, options.rumble);
+        return wordOf(OnOffWords, options.rumble);
     if (name == QLatin1String("padConfirm"))
         return wordOf(PadConfirmWords, options.padConfirm);
+    if (name == QLatin1String("fightStats"))
+        return wordOf(OnOffWords, options.fightStats);
     return {};
 }
 

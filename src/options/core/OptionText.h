@@ -7,7 +7,8 @@
 
 // The options as words: the names and values that the settings store keeps and the script
 // driver's `setting` command takes (scale auto|100|150|200|300, volume 0..100, mute off|on,
-// riseAssist off|hold, guardCue colour|outline, language auto|ja|en, rumble on|off, padConfirm a|b).
+// riseAssist off|hold, guardCue colour|outline, language auto|ja|en, rumble on|off, padConfirm a|b,
+// fightStats off|on).
 
 // Every option's name, in the order the settings dialog shows them.
 QStringList optionNames();
