@@ -9,7 +9,6 @@
 #include "hub/MainCommand.h"
 #include "info/Senseki.h"
 #include "match/Spar.h"
-#include "match/core/MatchRules.h"
 #include "support/Careers.h"
 #include "support/Matches.h"
 
@@ -175,6 +174,7 @@ private slots:
                                   QStringLiteral("RightPunch(1)"), QStringLiteral("RightPunch(3)")};
         QList<SeenRound> seen(state.varKaisen.toInt());
         int playerStrength = 50000;
+        std::array<int, 4> clickedKinds{};
         for (int step = 0; spar.isVisible() && step < 20000; ++step) {
             SeenRound &round = seen[state.varNowRound - 1];
             if (step % 150 == 0)
@@ -183,6 +183,7 @@ private slots:
                 const QStringList before = fixture.sound->played();
                 const int downs = spar.varEnDownAll;
                 if (clickOn(&spar, punches[(step / 7) % 4])) {
+                    ++clickedKinds[static_cast<std::size_t>((step / 7) % 4)];
                     const int outcome = outcomeOfSound(before, fixture.sound->played());
                     QVERIFY(outcome >= 0);
                     ++round.outcomes[static_cast<std::size_t>(outcome)];
@@ -248,13 +249,13 @@ private slots:
             QCOMPARE(cells[round], seen[round - 1].cells(QStringLiteral("%1R").arg(round)));
         QCOMPARE(cells.last(), total.cells(QStringLiteral("合計")));
 
-        // The kinds add up to the punches the test clicked, kind by kind.
+        // Kind by kind, in the order of the buttons clicked: left straight, left body, right straight, right
+        // body.
         const SessionStats *bout = fixture.game->fightLog().bout(1);
         QVERIFY(bout);
-        QCOMPARE(bout->total().punchesThrown(),
-                 total.outcomes[0] + total.outcomes[1] + total.outcomes[2] + total.outcomes[3]);
         for (int kind = 0; kind < 4; ++kind)
-            QVERIFY(bout->total().punchesOf(static_cast<PunchKind>(kind)) > 0);
+            QCOMPARE(bout->total().punchesOf(static_cast<PunchKind>(kind)),
+                     clickedKinds[static_cast<std::size_t>(kind)]);
     }
 
     void cardSaysHowTheBoutEnded_data()
