@@ -36,7 +36,6 @@ private:
     QWidget &opener();
     // Rows and columns at their sizes in twips, at the scale in force.
     void sizeGrid();
-    void retranslate();
 
     Game &m_game;
     QLabel *m_title = nullptr;
