@@ -40,6 +40,53 @@
     </message>
 </context>
 <context>
+    <name>ControlsPage</name>
+    <message>
+        <source>試合・スパーリング</source>
+        <translation>Bout / Sparring</translation>
+    </message>
+    <message>
+        <source>サンドバッグ</source>
+        <translation>Sandbag</translation>
+    </message>
+    <message>
+        <source>パンチングボール</source>
+        <translation>Punching Ball</translation>
+    </message>
+    <message>
+        <source>場面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>動作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>コントローラー</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>割り当てる</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>既定に戻す</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>「%1」に割り当てるキーかボタンを押してください (Esc でやめる)</source>
+        <translation>Press a key or button for &quot;%1&quot; (Esc to stop)</translation>
+    </message>
+    <message>
+        <source>%1 は割り当てられません</source>
+        <translation>%1 cannot be bound</translation>
+    </message>
+</context>
+<context>
     <name>Ending</name>
     <message>
         <source>祝！世界チャンピョン</source>
@@ -115,6 +162,263 @@ I hope to see you again in my next game.&quot;</translation>
     <message>
         <source>ドロー</source>
         <translation>Draw</translation>
+    </message>
+</context>
+<context>
+    <name>FightStats</name>
+    <message>
+        <source>ラウンド</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>パンチ</source>
+        <translation>Punches</translation>
+    </message>
+    <message>
+        <source>強打</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>命中</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>ガード
+された</source>
+        <translation>Guarded</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>与えた
+ダメージ</source>
+        <translation>Damage
+dealt</translation>
+    </message>
+    <message>
+        <source>相手の
+パンチ</source>
+        <translation>His
+punches</translation>
+    </message>
+    <message>
+        <source>うち
+ガード</source>
+        <translation>You
+guarded</translation>
+    </message>
+    <message>
+        <source>受けた
+ダメージ</source>
+        <translation>Damage
+taken</translation>
+    </message>
+    <message>
+        <source>奪った
+ダウン</source>
+        <translation>Downs
+scored</translation>
+    </message>
+    <message>
+        <source>奪われた
+ダウン</source>
+        <translation>Downs
+suffered</translation>
+    </message>
+    <message>
+        <source>自分の
+体力</source>
+        <translation>Your
+Strength</translation>
+    </message>
+    <message>
+        <source>相手の
+体力</source>
+        <translation>His
+Strength</translation>
+    </message>
+    <message>
+        <source>試合データ</source>
+        <translation>Fight Stats</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>もう一度見る</source>
+        <translation>Watch Again</translation>
+    </message>
+    <message>
+        <source>%1R %2 KO負け</source>
+        <translation>KO loss, R%1 %2</translation>
+    </message>
+    <message>
+        <source>%1R %2 KO勝ち</source>
+        <translation>KO win, R%1 %2</translation>
+    </message>
+    <message>
+        <source>%1R %2 TKO負け</source>
+        <translation>TKO loss, R%1 %2</translation>
+    </message>
+    <message>
+        <source>%1R %2 TKO勝ち</source>
+        <translation>TKO win, R%1 %2</translation>
+    </message>
+    <message>
+        <source>%1R 判定勝ち</source>
+        <translation>Points win after %1 rounds</translation>
+    </message>
+    <message>
+        <source>%1R 判定負け</source>
+        <translation>Points loss after %1 rounds</translation>
+    </message>
+    <message>
+        <source>%1R 判定ドロー</source>
+        <translation>Draw after %1 rounds</translation>
+    </message>
+    <message>
+        <source>%1R 終了</source>
+        <translation>Ended after %1 rounds</translation>
+    </message>
+    <message>
+        <source>%1R %2 力つきた</source>
+        <translation>Collapsed, R%1 %2</translation>
+    </message>
+    <message>
+        <source>まだ試合をしていません。</source>
+        <translation>No bouts fought yet.</translation>
+    </message>
+    <message>
+        <source>このセーブデータには試合データのファイルがないため、ロードより前の試合のデータはありません。</source>
+        <translation>This save has no fight stats file, so there are no stats for bouts before the load.</translation>
+    </message>
+    <message>
+        <source>試合データのファイルが壊れていて読めないため、ロードより前の試合のデータはありません。</source>
+        <translation>The fight stats file is damaged, so there are no stats for bouts before the load.</translation>
+    </message>
+    <message>
+        <source>試合データのファイルがこのセーブデータのものではないため、ロードより前の試合のデータはありません。</source>
+        <translation>The fight stats file belongs to another save, so there are no stats for bouts before the load.</translation>
+    </message>
+    <message>
+        <source>この試合のデータはありません。</source>
+        <translation>There are no stats for this bout.</translation>
+    </message>
+    <message>
+        <source>スパーリング（%1日目）</source>
+        <translation>Sparring (Day %1)</translation>
+    </message>
+    <message>
+        <source>第%1戦&#x3000;対 %2（%3日目）</source>
+        <translation>Bout %1 vs %2 (Day %3)</translation>
+    </message>
+    <message>
+        <source>判定はダウンの数だけで決まります。パンチの数や体力は判定に関係しません。</source>
+        <translation>Decisions go by knockdowns alone; punches and Strength do not count.</translation>
+    </message>
+    <message>
+        <source>%1R</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>FilmLookup</name>
+    <message>
+        <source>その試合は戦績にありません。</source>
+        <translation>That bout is not in the fight record.</translation>
+    </message>
+    <message>
+        <source>この試合の記録映像はありません。</source>
+        <translation>There is no film of this bout.</translation>
+    </message>
+    <message>
+        <source>この試合の記録映像は大きすぎるため再生できません。</source>
+        <translation>The film of this bout is too large to play.</translation>
+    </message>
+    <message>
+        <source>この試合の記録映像は壊れているため再生できません。</source>
+        <translation>The film of this bout is damaged and cannot be played.</translation>
+    </message>
+    <message>
+        <source>この記録映像は別の試合のものなので再生できません。</source>
+        <translation>This film belongs to another bout and cannot be played.</translation>
+    </message>
+    <message>
+        <source>この記録映像は別のバージョンのゲームで作られたため再生できません。</source>
+        <translation>This film was made by another version of the game and cannot be played.</translation>
+    </message>
+</context>
+<context>
+    <name>FilmPlayer</name>
+    <message>
+        <source>記録映像の内容が壊れています。</source>
+        <translation>The film is damaged.</translation>
+    </message>
+    <message>
+        <source>記録映像の%1行目を再生できません。</source>
+        <translation>Line %1 of the film cannot be played.</translation>
+    </message>
+</context>
+<context>
+    <name>FilmViewer</name>
+    <message>
+        <source>試合の記録映像</source>
+        <translation>Bout Film</translation>
+    </message>
+    <message>
+        <source>第%1試合&#x3000;%2戦&#x3000;ダウンシーン</source>
+        <translation>Bout %1 vs %2: Knockdowns</translation>
+    </message>
+    <message>
+        <source>第%1試合&#x3000;%2戦</source>
+        <translation>Bout %1 vs %2</translation>
+    </message>
+    <message>
+        <source>速さ(&amp;S)：</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>閉じる (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>この記録映像は別のバージョン（%1）のゲームで作られたため、試合と違う展開になることがあります。</source>
+        <translation>This film was made by another version of the game (%1), so it may not play out as the bout did.</translation>
+    </message>
+    <message>
+        <source>この試合にはダウンシーンがありません。</source>
+        <translation>There were no knockdowns in this bout.</translation>
+    </message>
+    <message>
+        <source>再生が終わりました。</source>
+        <translation>The film has ended.</translation>
+    </message>
+    <message>
+        <source>ダウンシーン %1／%2</source>
+        <translation>Knockdown %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -202,6 +506,10 @@ I hope to see you again in my next game.&quot;</translation>
         <source>%1日目&#x3000;%2&#x3000;%3</source>
         <translation>Day %1: %2, %3</translation>
     </message>
+    <message>
+        <source>%1日目&#x3000;%2&#x3000;%3&#x3000;命中率%4%</source>
+        <translation>Day %1: %2, %3, %4% landed</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -243,6 +551,60 @@ Open it in a file manager or the like.</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InputActions</name>
+    <message>
+        <source>左ストレート</source>
+        <translation>Left Straight</translation>
+    </message>
+    <message>
+        <source>左ボディー</source>
+        <translation>Left Body</translation>
+    </message>
+    <message>
+        <source>右ストレート</source>
+        <translation>Right Straight</translation>
+    </message>
+    <message>
+        <source>右ボディー</source>
+        <translation>Right Body</translation>
+    </message>
+    <message>
+        <source>ガード</source>
+        <translation>Guard</translation>
+    </message>
+    <message>
+        <source>立て！／休め！</source>
+        <translation>Get up! / Rest!</translation>
+    </message>
+    <message>
+        <source>左フック</source>
+        <translation>Left Hook</translation>
+    </message>
+    <message>
+        <source>ジャブ</source>
+        <translation>Jab</translation>
+    </message>
+    <message>
+        <source>右フック</source>
+        <translation>Right Hook</translation>
+    </message>
+    <message>
+        <source>パンチ</source>
+        <translation>Punch</translation>
+    </message>
+</context>
+<context>
+    <name>InputText</name>
+    <message>
+        <source>キー %1</source>
+        <translation>key %1</translation>
+    </message>
+    <message>
+        <source>キー %1、コントローラー %2</source>
+        <translation>key %1, pad %2</translation>
     </message>
 </context>
 <context>
@@ -414,6 +776,10 @@ Use Save New first.</translation>
     <message>
         <source>お疲れさまでした。</source>
         <translation>Thanks for playing.</translation>
+    </message>
+    <message>
+        <source>前の試合</source>
+        <translation>Last Bout</translation>
     </message>
 </context>
 <context>
@@ -833,6 +1199,18 @@ Go all the way to the world title!</translation>
         <source>戦績</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>もう一度見る</source>
+        <translation>Watch Again</translation>
+    </message>
+    <message>
+        <source>ダウンシーン</source>
+        <translation>Knockdowns</translation>
+    </message>
+    <message>
+        <source>試合データ</source>
+        <translation>Fight Stats</translation>
+    </message>
 </context>
 <context>
     <name>Setsumei</name>
@@ -929,6 +1307,46 @@ If you are knocked down, hit the &quot;Get up!&quot; button again and again befo
         <source>%1 (画面に収まりません)</source>
         <translation>%1 (too large)</translation>
     </message>
+    <message>
+        <source>試合データ</source>
+        <translation>Fight Stats</translation>
+    </message>
+    <message>
+        <source>試合のあとに毎回表示する</source>
+        <translation>Show after every bout</translation>
+    </message>
+    <message>
+        <source>全般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>コントローラー</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>振動</source>
+        <translation>Rumble</translation>
+    </message>
+    <message>
+        <source>打たれると振動する</source>
+        <translation>Rumble when hit</translation>
+    </message>
+    <message>
+        <source>決定ボタン</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>A で決定、B でキャンセル</source>
+        <translation>A confirms, B cancels</translation>
+    </message>
+    <message>
+        <source>B で決定、A でキャンセル</source>
+        <translation>B confirms, A cancels</translation>
+    </message>
 </context>
 <context>
     <name>Spar</name>
@@ -1019,10 +1437,6 @@ Max Strength went up by 4</translation>
     <message>
         <source>右ボディー</source>
         <translation>R Body</translation>
-    </message>
-    <message>
-        <source>ガード (Space)</source>
-        <translation>Guard (Space)</translation>
     </message>
     <message>
         <source>体力：</source>
@@ -1298,6 +1712,34 @@ Check the free space where you save.</translation>
 別のファイル名を入力して下さい。</source>
         <translation>Cannot save under this file name.<byte value="xd"/>
 Please enter another one.</translation>
+    </message>
+    <message>
+        <source>セーブはできましたが、読み込めない試合の記録映像「%1」の名前を変えられないため、新しい記録映像は書き込みませんでした。</source>
+        <translation>The game was saved, but the unreadable bout films &quot;%1&quot; could not be renamed, so no new films were written.</translation>
+    </message>
+    <message>
+        <source>セーブはできましたが、試合の記録映像「%1」を書き込めませんでした。<byte value="xd"/>
+保存場所の空きを確かめて下さい。</source>
+        <translation>The game was saved, but its bout films &quot;%1&quot; could not be written.<byte value="xd"/>
+Check the free space where you save.</translation>
+    </message>
+    <message>
+        <source>セーブはできましたが、読み込めない試合データ「%1」の名前を変えられないため、新しい試合データは書き込みませんでした。</source>
+        <translation>The game was saved, but the unreadable fight stats &quot;%1&quot; could not be renamed, so no new fight stats were written.</translation>
+    </message>
+    <message>
+        <source>セーブはできましたが、試合データ「%1」を書き込めませんでした。<byte value="xd"/>
+保存場所の空きを確かめて下さい。</source>
+        <translation>The game was saved, but its fight stats &quot;%1&quot; could not be written.<byte value="xd"/>
+Check the free space where you save.</translation>
+    </message>
+    <message>
+        <source>セーブはできましたが、試合データ「%1」は記録できる大きさや値を超えたため、書き込めませんでした。</source>
+        <translation>The game was saved, but its fight stats &quot;%1&quot; were not written: they are larger, or hold larger values, than a file can keep.</translation>
+    </message>
+    <message>
+        <source>「%1」はこのセーブデータの試合データとして読み込めなかったため、消さずに「%2」として残しました。</source>
+        <translation>&quot;%1&quot; could not be read as this save&apos;s fight stats, so it was kept as &quot;%2&quot; rather than deleted.</translation>
     </message>
 </context>
 </TS>
