@@ -10,6 +10,7 @@
 #include "info/NextEnemyData.h"
 #include "info/Senseki.h"
 #include "input/EnterClicks.h"
+#include "input/PadInput.h"
 #include "match/Spar.h"
 #include "options/OptionsStore.h"
 #include "options/SettingsDialog.h"

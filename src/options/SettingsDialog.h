@@ -32,7 +32,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
     // Esc stands for 閉じる and goes through its click.
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // Sets every text in the language in force.
@@ -43,7 +42,6 @@ private:
     void choose();
     void restoreDefaults();
     void holdClock(bool hold);
-    void retranslate();
 
     Game &m_game;
     QTabWidget *m_tabs = nullptr;
