@@ -74,6 +74,9 @@ QString ScriptedPrompter::showSaveFileName(const QString &caption, const QString
             QStringLiteral("the file box's answer %1 is outside the private folder: cancelled").arg(*answer));
         answer.reset();
     }
+    // An empty path is no file: the box was cancelled, as its caller and a record see it.
+    if (answer && answer->isEmpty())
+        answer.reset();
     if (m_transcript)
         m_transcript->write(QStringLiteral("filebox"), {caption, answer ? *answer : QStringLiteral("<cancel>")});
     return answer.value_or(QString());

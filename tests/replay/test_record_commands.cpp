@@ -235,6 +235,21 @@ private slots:
         LanguageSwitch::apply(UiLanguage::Japanese);
     }
 
+    // An empty path given to the file box is no file: the box was cancelled, in the
+    // transcript as in the record, so the replay tells the same.
+    void anEmptyFileBoxAnswerIsACancel()
+    {
+        QBuffer record;
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        const ReplayRun original =
+            ReplayRun::of(NewCareer + "click MainCommand.cmdGrowth\ninput \nclick Growth.cmdSavePicture", &record);
+        QVERIFY2(original.transcript.contains(QStringLiteral("\tfilebox\t画像として保存\t<cancel>")),
+                 qPrintable(original.transcript));
+        const ReplayRun replay = ReplayRun::of(QString::fromUtf8(record.data()));
+        const QString difference = firstDifference(replay.events(), original.events());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     void closeBoxIsTheWindowsOwn()
     {
         const ReplayRun closed = ReplayRun::of(QStringLiteral("click frmMain.Command2\nclose loadFile"));
