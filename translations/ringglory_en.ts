@@ -779,7 +779,7 @@ Use Save New first.</translation>
     </message>
     <message>
         <source>前の試合</source>
-        <translation>Last Bout</translation>
+        <translation>Stats</translation>
     </message>
 </context>
 <context>

@@ -234,9 +234,9 @@ void MainCommand::buildTabs(QWidget *client)
             [this] { m_game.nextEnemyData().showOver(*this); });
     connect(addTabButton(info, QStringLiteral("cmdMyStatus"), 1305, 1500), &QPushButton::clicked, this,
             [this] { m_game.myStatus().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdSenseki"), 2850, 540), &QPushButton::clicked, this,
+    connect(addTabButton(info, QStringLiteral("cmdSenseki"), 2850, 600), &QPushButton::clicked, this,
             [this] { m_game.senseki().showOver(*this); });
-    connect(addTabButton(info, QStringLiteral("cmdGrowth"), 3435, 810), &QPushButton::clicked, this,
+    connect(addTabButton(info, QStringLiteral("cmdGrowth"), 3480, 780), &QPushButton::clicked, this,
             [this] { m_game.growth().showOver(*this); });
     connect(addTabButton(info, QStringLiteral("cmdLastFight"), 4290, 810), &QPushButton::clicked, this,
             &MainCommand::cmdLastFight_Click);

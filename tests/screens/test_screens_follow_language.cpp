@@ -120,7 +120,7 @@ private slots:
             QCOMPARE(textOf(spar, QStringLiteral("WakeUp")), QStringLiteral("Rest!"));
             QCOMPARE(textOf(spar, QStringLiteral("EnName")), QStringLiteral("Tiger Ginkawa"));
             QCOMPARE(textOf(spar, QStringLiteral("lblKaisen")), QStringLiteral("4 Rds"));
-            QCOMPARE(textOf(spar, QStringLiteral("LeftPunch(1) tooltip")), QStringLiteral("L Straight (F)"));
+            QCOMPARE(textOf(spar, QStringLiteral("LeftPunch(1) tooltip")), QStringLiteral("L Straight (key F, pad x)"));
         });
         LanguageSwitch::apply(UiLanguage::English);
         fixture.game->scheduler().advance(6000);
