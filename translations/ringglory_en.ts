@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>既定に戻す</source>
-        <translation>Restore Defaults</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>「%1」に割り当てるキーかボタンを押してください (Esc でやめる)</source>
@@ -1297,7 +1297,7 @@ If you are knocked down, hit the &quot;Get up!&quot; button again and again befo
     </message>
     <message>
         <source>既定に戻す</source>
-        <translation>Reset All</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>閉じる</source>

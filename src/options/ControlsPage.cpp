@@ -19,10 +19,10 @@ namespace {
 constexpr int Left = 120;
 constexpr int Width = 6600;
 constexpr int TableTop = 120;
-constexpr int TableHeight = 2280;
-constexpr int PromptTop = 2460;
+constexpr int TableHeight = 2760;
+constexpr int PromptTop = 2940;
 constexpr int PromptHeight = 480;
-constexpr int ButtonTop = 3015;
+constexpr int ButtonTop = 3495;
 constexpr int ButtonHeight = 405;
 enum Column { PlaceColumn, ActionColumn, KeyColumn, PadColumn, ColumnCount };
 
