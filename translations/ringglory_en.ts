@@ -172,7 +172,7 @@ I hope to see you again in my next game.&quot;</translation>
     </message>
     <message>
         <source>パンチ</source>
-        <translation>Punches</translation>
+        <translation>Shots</translation>
     </message>
     <message>
         <source>強打</source>
@@ -185,7 +185,8 @@ I hope to see you again in my next game.&quot;</translation>
     <message>
         <source>ガード
 された</source>
-        <translation>Guarded</translation>
+        <translation>His
+blocks</translation>
     </message>
     <message>
         <source>その他</source>
@@ -194,25 +195,25 @@ I hope to see you again in my next game.&quot;</translation>
     <message>
         <source>与えた
 ダメージ</source>
-        <translation>Damage
+        <translation>Dmg
 dealt</translation>
     </message>
     <message>
         <source>相手の
 パンチ</source>
         <translation>His
-punches</translation>
+shots</translation>
     </message>
     <message>
         <source>うち
 ガード</source>
-        <translation>You
-guarded</translation>
+        <translation>Your
+blocks</translation>
     </message>
     <message>
         <source>受けた
 ダメージ</source>
-        <translation>Damage
+        <translation>Dmg
 taken</translation>
     </message>
     <message>
@@ -225,19 +226,19 @@ scored</translation>
         <source>奪われた
 ダウン</source>
         <translation>Downs
-suffered</translation>
+taken</translation>
     </message>
     <message>
         <source>自分の
 体力</source>
         <translation>Your
-Strength</translation>
+Str.</translation>
     </message>
     <message>
         <source>相手の
 体力</source>
         <translation>His
-Strength</translation>
+Str.</translation>
     </message>
     <message>
         <source>試合データ</source>
@@ -249,7 +250,7 @@ Strength</translation>
     </message>
     <message>
         <source>もう一度見る</source>
-        <translation>Watch Again</translation>
+        <translation>Replay</translation>
     </message>
     <message>
         <source>%1R %2 KO負け</source>

@@ -1,6 +1,7 @@
 #include "fightstats/FightStats.h"
 
 #include "app/Game.h"
+#include "data/Roster.h"
 #include "platform/CloseKeys.h"
 #include "platform/GameLabel.h"
 #include "platform/ScreenScale.h"
@@ -244,7 +245,7 @@ void FightStats::fill()
         // One pass, so that a name holding a marker such as %3 is shown as it is.
         m_bout->setText(
             tr("第%1戦　対 %2（%3日目）")
-                .arg(QString::number(session.boutNumber), session.opponent, QString::number(session.day)));
+                .arg(QString::number(session.boutNumber), rosterText(session.opponent), QString::number(session.day)));
     m_result->setText(resultText(session));
     // Landing more than the opponent wins nothing on the judges' cards.
     if (session.ending == SessionEnding::Decision) {

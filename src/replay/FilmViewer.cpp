@@ -1,6 +1,7 @@
 #include "replay/FilmViewer.h"
 
 #include "app/Game.h"
+#include "data/Roster.h"
 #include "match/Spar.h"
 #include "platform/CloseKeys.h"
 #include "platform/GameLabel.h"
@@ -54,7 +55,8 @@ FilmViewer::FilmViewer(Game &game, const BoutFilm &film, bool scenesOnly, QWidge
     m_screen = new QLabel(this);
     m_screen->setObjectName(QStringLiteral("picFilm"));
     m_screen->setAlignment(Qt::AlignCenter);
-    m_speedLabel = new GameLabel(this);
+    // A plain label: it shows its mnemonic, which takes the focus to the speed list.
+    m_speedLabel = new QLabel(this);
     m_speedLabel->setObjectName(QStringLiteral("lblSpeed"));
     m_speedLabel->setFont(gothicFont(9));
     m_speed = new QComboBox(this);
@@ -122,7 +124,7 @@ Game &FilmViewer::filmGame()
 void FilmViewer::retranslate()
 {
     setWindowTitle(tr("試合の記録映像"));
-    const QString opponent = m_film.opponentName;
+    const QString opponent = rosterText(m_film.opponentName);
     m_caption->setText(m_scenesOnly ? tr("第%1試合　%2戦　ダウンシーン").arg(m_film.bout).arg(opponent)
                                     : tr("第%1試合　%2戦").arg(m_film.bout).arg(opponent));
     m_speedLabel->setText(tr("速さ(&S)："));

@@ -1,11 +1,13 @@
 // Every screen, box and card the player reaches, read in English: no Japanese left but the
 // player's own typed names, no text larger than its control, and no text looked up in the
 // translation and not found there.
+#include "fightstats/FightStats.h"
 #include "hub/MainCommand.h"
 #include "info/MyStatus.h"
 #include "info/NextEnemyData.h"
 #include "info/Senseki.h"
 #include "match/Spar.h"
+#include "options/SettingsDialog.h"
 #include "platform/GameLabel.h"
 #include "platform/LanguageSwitch.h"
 #include "support/Careers.h"
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -102,6 +105,9 @@ class TextCheck
 public:
     void japanese(const QString &where, const QString &text)
     {
+        // The language list names Japanese in Japanese, for a player who reads only that.
+        if (text == QStringLiteral("日本語"))
+            return;
         if (RecordingTranslator::containsJapanese(withoutTypedNames(text)))
             m_faults << QStringLiteral("%1: Japanese in \"%2\"").arg(where, text);
     }
@@ -143,9 +149,10 @@ private:
             gameLabel(where, label);
         } else if (auto *plainLabel = qobject_cast<QLabel *>(widget)) {
             japanese(where, plainLabel->text());
-            if (!plainLabel->wordWrap() && !Qt::mightBeRichText(plainLabel->text()))
-                width(where, plainLabel->text(),
-                      QFontMetricsF(plainLabel->font()).horizontalAdvance(plainLabel->text()),
+            // A label with a buddy shows its mnemonic underlined, not its ampersand.
+            const QString shown = plainLabel->buddy() ? withoutMnemonics(plainLabel->text()) : plainLabel->text();
+            if (!plainLabel->wordWrap() && !Qt::mightBeRichText(shown))
+                width(where, shown, QFontMetricsF(plainLabel->font()).horizontalAdvance(shown),
                       plainLabel->contentsRect().width());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             button_(where, button);
@@ -231,6 +238,13 @@ private:
         const QAbstractItemModel *model = view->model();
         if (!model)
             return;
+        // A text of several lines needs the room of its longest.
+        const auto widest = [](const QFont &font, const QString &text) {
+            qreal most = 0;
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                most = std::max(most, QFontMetricsF(font).horizontalAdvance(line));
+            return most;
+        };
         auto *table = qobject_cast<QTableView *>(view);
         // The room the item delegate leaves a text: its margin at each side.
         const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
@@ -239,7 +253,7 @@ private:
             japanese(where + QStringLiteral(" header"), header);
             if (table && !table->horizontalHeader()->isHidden())
                 width(where + QStringLiteral(" header"), header,
-                      QFontMetricsF(table->horizontalHeader()->font()).horizontalAdvance(header) + margins,
+                      widest(table->horizontalHeader()->font(), header) + margins,
                       table->columnWidth(column));
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QModelIndex index = model->index(row, column);
@@ -248,7 +262,7 @@ private:
                 const QVariant itemFont = index.data(Qt::FontRole);
                 const QFont font = itemFont.isValid() ? itemFont.value<QFont>() : view->font();
                 if (table)
-                    width(where, text, QFontMetricsF(font).horizontalAdvance(text) + margins,
+                    width(where, text, widest(font, text) + margins,
                           table->columnWidth(column));
             }
         }
@@ -405,7 +419,32 @@ private slots:
         english.look(QStringLiteral("won"));
         QVERIFY(clickOnHub(hub, QStringLiteral("cmdSenseki")));
         english.look(QStringLiteral("record"));
+        // The bout's statistics, and its film in the viewer, both opened from the record.
+        QVERIFY(clickOn(&game.senseki(), QStringLiteral("cmdFightStats")));
+        english.look(QStringLiteral("fight stats"));
+        english.close(game.fightStats());
+        QVERIFY(clickOn(&game.senseki(), QStringLiteral("cmdWatch")));
+        english.look(QStringLiteral("film"));
+        QWidget *viewer = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("FilmViewer") && window->isVisible())
+                viewer = window;
+        QVERIFY(viewer);
+        english.close(*viewer);
         english.close(game.senseki());
+
+        // The settings, page by page.
+        game.openSettings(hub);
+        auto *pages = game.settingsDialog()->findChild<QTabWidget *>(QStringLiteral("tabPages"));
+        QVERIFY(pages);
+        // The Controls page's list sizes its columns once it has been shown.
+        pages->setCurrentIndex(1);
+        QCoreApplication::sendPostedEvents();
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            english.look(QStringLiteral("settings page %1").arg(page));
+        }
+        english.close(*game.settingsDialog());
 
         // The last bout won: the ending.
         fixture.state().varNextEnemy = CharaTable::LastOpponentRow;
